@@ -1,0 +1,45 @@
+#include "fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+FixtureInstallation::FixtureInstallation()
+    : previousDataHome(qgetenv("XDG_DATA_HOME"))
+{
+    QVERIFY2(dir.isValid(), "temporary folder");
+    QDir(dir.path()).mkpath(QStringLiteral("home"));
+    qputenv("XDG_DATA_HOME", path(QStringLiteral("home")).toLocal8Bit());
+}
+
+FixtureInstallation::~FixtureInstallation()
+{
+    if (!previousDir.isEmpty())
+        QDir::setCurrent(previousDir);
+    if (previousDataHome.isEmpty())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", previousDataHome);
+}
+
+QString FixtureInstallation::path(const QString& relative) const
+{
+    return relative.isEmpty() ? dir.path() : dir.filePath(relative);
+}
+
+void FixtureInstallation::write(const QString& relative, const QByteArray& bytes) const
+{
+    const QString target = path(relative);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile file(target);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(target));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+void FixtureInstallation::enter()
+{
+    if (previousDir.isEmpty())
+        previousDir = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// A small content installation in a temporary folder. While it lives, the per-user data
+// folder (XDG data home) points into it, so no test touches the real home folder.
+class FixtureInstallation final
+{
+    Q_DISABLE_COPY_MOVE(FixtureInstallation)
+
+public:
+    FixtureInstallation();
+    ~FixtureInstallation();
+
+    // Absolute path of a file or folder inside the installation.
+    QString path(const QString& relative = QString()) const;
+
+    // Writes a whole file, creating its folders.
+    void write(const QString& relative, const QByteArray& bytes) const;
+
+    // Makes the installation the current directory until the fixture is destroyed.
+    void enter();
+
+private:
+    QTemporaryDir dir;
+    QString previousDir;
+    QByteArray previousDataHome;
+};
