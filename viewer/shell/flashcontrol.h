@@ -15,8 +15,12 @@ class FlashControl : public QWidget
     Q_DISABLE_COPY_MOVE(FlashControl)
 
 public:
+    using Factory = FlashControl* (*)(QWidget* host);
+
     // Creates the best control available on this machine as a child of host.
     static FlashControl* create(QWidget* host);
+    // Replaces the choice of backend, for tests; nullptr restores the default choice.
+    static void setFactory(Factory factory);
 
     ~FlashControl() override = default;
 
@@ -39,6 +43,5 @@ signals:
 protected:
     explicit FlashControl(QWidget* host)
         : QWidget(host)
-    {
-    }
+    { }
 };

@@ -1,0 +1,35 @@
+#include "flashcontrol.h"
+
+namespace {
+
+// The control when no player is installed: an empty area; calls have no effect and no
+// flashCall ever comes.
+class NoFlashControl final : public FlashControl
+{
+public:
+    explicit NoFlashControl(QWidget* host)
+        : FlashControl(host)
+    { }
+
+    void setFlashVars(const QString&) override { }
+    void setMovie(const QString&) override { }
+    void setBackgroundColor(const QString&) override { }
+    void setMovieProperty(const QString&) override { }
+    void callFunction(const QString&) override { }
+};
+
+FlashControl::Factory factoryOverride = nullptr;
+
+} // namespace
+
+FlashControl* FlashControl::create(QWidget* host)
+{
+    if (factoryOverride)
+        return factoryOverride(host);
+    return new NoFlashControl(host);
+}
+
+void FlashControl::setFactory(Factory factory)
+{
+    factoryOverride = factory;
+}
