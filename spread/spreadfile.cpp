@@ -1,0 +1,120 @@
+#include "spreadfile.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+#include <QtMath>
+
+namespace {
+
+const QString rootTag = QStringLiteral("doublepage");
+const QString zoneTag = QStringLiteral("hitzone");
+const QString fileAttribute = QStringLiteral("file");
+const QString numberAttribute = QStringLiteral("number");
+const QChar separator = QLatin1Char(',');
+
+// A coordinate that does not convert, or converts to infinity or NaN, counts as 0: it could
+// never be a place on the picture.
+double coordinate(const QString& part)
+{
+    bool ok = false;
+    const double value = part.toDouble(&ok);
+    return ok && qIsFinite(value) ? value : 0.0;
+}
+
+// The zone's text split at every comma, empty parts kept; an odd count of parts gives no zone.
+bool readZone(const QString& text, QPolygonF* zone)
+{
+    const QStringList parts = text.split(separator, Qt::KeepEmptyParts);
+    if (parts.size() % 2 != 0)
+        return false;
+    zone->reserve(parts.size() / 2);
+    for (int i = 0; i < parts.size(); i += 2)
+        zone->append(QPointF(coordinate(parts.at(i)), coordinate(parts.at(i + 1))));
+    return true;
+}
+
+// printf's %g at precision 6 in the POSIX locale; QString::number is locale-independent.
+QString number(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+QString zoneText(const QPolygonF& zone)
+{
+    QStringList numbers;
+    numbers.reserve(zone.size() * 2);
+    for (const QPointF& point : zone) {
+        numbers.append(number(point.x()));
+        numbers.append(number(point.y()));
+    }
+    return numbers.join(separator);
+}
+
+} // namespace
+
+namespace SpreadFile {
+
+ReadResult read(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return parse(file.readAll());
+}
+
+ReadResult parse(const QByteArray& bytes)
+{
+    ReadResult result;
+    QDomDocument document;
+    if (!document.setContent(bytes))
+        return result;
+    const QDomElement root = document.documentElement();
+    if (root.tagName() != rootTag) {
+        result.status = Status::WrongRoot;
+        return result;
+    }
+    result.status = Status::Ok;
+    result.spread.picture = root.attribute(fileAttribute);
+    for (QDomElement element = root.firstChildElement(zoneTag); !element.isNull();
+         element = element.nextSiblingElement(zoneTag)) {
+        QPolygonF zone;
+        if (readZone(element.text(), &zone))
+            result.spread.zones.append(zone);
+    }
+    return result;
+}
+
+QByteArray toBytes(const Spread& spread)
+{
+    QDomDocument document;
+    QDomElement root = document.createElement(rootTag);
+    root.setAttribute(fileAttribute, spread.picture);
+    document.appendChild(root);
+    for (int i = 0; i < spread.zones.size(); ++i) {
+        QDomElement zone = document.createElement(zoneTag);
+        zone.setAttribute(numberAttribute, i + 1);
+        zone.appendChild(document.createTextNode(zoneText(spread.zones.at(i))));
+        root.appendChild(zone);
+    }
+    return document.toByteArray(4);
+}
+
+bool write(const QString& path, const Spread& spread, QString* errorString)
+{
+    const QByteArray bytes = toBytes(spread);
+    QSaveFile file(path);
+    const bool saved = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!saved && errorString)
+        *errorString = file.errorString();
+    return saved;
+}
+
+QString storedPicturePath(const QString& picturePath)
+{
+    const int start = picturePath.indexOf(QLatin1String("data/"));
+    return start < 0 ? QString() : picturePath.mid(start);
+}
+
+} // namespace SpreadFile
