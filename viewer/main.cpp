@@ -1,7 +1,11 @@
+#include "startup.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    prepareProcess();
     QApplication application(argc, argv);
-    return 0;
+    prepareApplication(application);
+    return runViewer(application);
 }

@@ -1,0 +1,52 @@
+#include "pupilkeys.h"
+
+#include "fileio.h"
+
+#include <QCryptographicHash>
+#include <QDebug>
+
+namespace PupilKeys {
+
+namespace {
+
+const char defaultRememberPrefix[] = "mrv-2003";
+
+} // namespace
+
+QByteArray rememberPrefix()
+{
+    const QByteArray chosen = qgetenv("TALMIRA_REMEMBER_PREFIX");
+    if (chosen.isEmpty())
+        return QByteArray(defaultRememberPrefix);
+    bool ascii = chosen.size() == 8;
+    for (const char c : chosen)
+        ascii = ascii && c > 0x20 && c < 0x7f;
+    if (!ascii) {
+        qWarning("TALMIRA_REMEMBER_PREFIX must be 8 printable ASCII characters; using the default");
+        return QByteArray(defaultRememberPrefix);
+    }
+    return chosen;
+}
+
+QByteArray digest(const QString& password)
+{
+    return QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Md5);
+}
+
+QByteArray token(const QByteArray& passwordDigest)
+{
+    return QCryptographicHash::hash(rememberPrefix() + passwordDigest, QCryptographicHash::Md5);
+}
+
+QString tokenText(const QByteArray& rememberToken)
+{
+    const int zero = rememberToken.indexOf('\0');
+    return QString::fromLatin1(zero < 0 ? rememberToken : rememberToken.left(zero));
+}
+
+bool write(const QString& path, const QByteArray& passwordDigest, bool remember)
+{
+    return FileIO::saveWhole(path, remember ? token(passwordDigest) + passwordDigest : passwordDigest);
+}
+
+} // namespace PupilKeys

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The pupil's credentials file "pupil.keys": raw MD5 digests, either 16 bytes (the password
+// digest) or 32 bytes (the remembered-password token, then the password digest).
+namespace PupilKeys {
+
+constexpr qint64 plainSize = 16;
+constexpr qint64 rememberedSize = 32;
+
+// The fixed 8-character prefix hashed into the remembered-password token. The default can be
+// replaced through the environment variable TALMIRA_REMEMBER_PREFIX (exactly 8 ASCII
+// characters); a token written with another prefix no longer fills in the password.
+QByteArray rememberPrefix();
+
+// MD5 of the password text in UTF-8.
+QByteArray digest(const QString& password);
+// MD5 of the prefix followed by the password digest.
+QByteArray token(const QByteArray& digest);
+// The token as the password field shows it: its bytes up to the first zero, as Latin-1.
+QString tokenText(const QByteArray& token);
+
+// Writes the key file whole: the token first when remember is set, then the digest.
+bool write(const QString& path, const QByteArray& digest, bool remember);
+
+} // namespace PupilKeys

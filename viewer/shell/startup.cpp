@@ -1,0 +1,51 @@
+#include "startup.h"
+
+#include "apptables.h"
+#include "platform.h"
+#include "windowauth.h"
+#include "windowmain.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QStyleFactory>
+
+void prepareProcess()
+{
+    Platform::prepareWebEngineEnvironment();
+    // The web views of the material viewers share the GUI's OpenGL context.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+QString readStyleSheet(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray bytes = file.readAll();
+    const int end = bytes.indexOf('\0');
+    return QString::fromLatin1(end < 0 ? bytes : bytes.left(end));
+}
+
+void prepareApplication(QApplication& application)
+{
+    application.setWindowIcon(QIcon(QStringLiteral("theme/theme.ico")));
+    subjectName = QApplication::translate("main", "Ливорна");
+    application.setStyleSheet(readStyleSheet(QStringLiteral("theme/style.qss")));
+    QStyle* style = QStyleFactory::create(QStringLiteral("Cleanlooks"));
+    QApplication::setStyle(style ? style : QStyleFactory::create(QStringLiteral("Fusion")));
+    fillGroupTables();
+}
+
+int runViewer(QApplication& application)
+{
+    WindowMain window(nullptr);
+    window.maximize();
+    window.show();
+    WindowAuth login(&window);
+    login.exec();
+    if (pupilDir == QDir(perUserFolder()))
+        return 0;
+    window.createSheets();
+    return application.exec();
+}

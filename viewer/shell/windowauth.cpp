@@ -1,0 +1,211 @@
+#include "windowauth.h"
+
+#include "apptables.h"
+#include "fileio.h"
+#include "platform.h"
+#include "pupilkeys.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+const QString pupilsFolder = QStringLiteral("pupils");
+const QString keysName = QStringLiteral("pupil.keys");
+
+// A new pupil's name becomes a folder: no separators, no characters the file systems refuse.
+bool acceptableNewName(const QString& name)
+{
+    if (name == QLatin1String(" ") || !FileIO::isPlainComponent(name))
+        return false;
+    for (const QChar c : QStringLiteral("\\/:*?\"><|")) {
+        if (name.contains(c))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+WindowAuth::WindowAuth(QWidget* parent)
+    : ShellWindow(&authSkin, parent)
+    , comboName(new QComboBox(this))
+    , lineEditPassword(new QLineEdit(this))
+    , lineEditConfirm(new QLineEdit(this))
+    , labelPassword(new QLabel(tr("Пароль:"), this))
+    , labelConfirm(new QLabel(tr("Подтверждение:"), this))
+    , checkBoxRemember(new QCheckBox(tr("Запомнить пароль"), this))
+{
+    comboName->setObjectName(QStringLiteral("uname"));
+    comboName->setEditable(true);
+    comboName->setMinimumWidth(180);
+    lineEditPassword->setObjectName(QStringLiteral("lineedit_password"));
+    lineEditPassword->setEchoMode(QLineEdit::Password);
+    lineEditConfirm->setObjectName(QStringLiteral("lineedit_confirm"));
+    lineEditConfirm->setEchoMode(QLineEdit::Password);
+
+    auto* outer = new QGridLayout;
+    outer->setContentsMargins(3, 3, 3, 3);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+    outer->setRowMinimumHeight(0, 26);
+    auto* titleRow = new QHBoxLayout;
+    titleRow->setContentsMargins(0, 0, 0, 0);
+    titleRow->setSpacing(2);
+    auto* buttonClose = new QPushButton(this);
+    buttonClose->setObjectName(QStringLiteral("button_window_close"));
+    buttonClose->setFixedSize(29, 29);
+    buttonClose->setFocusPolicy(Qt::NoFocus);
+    titleRow->addWidget(buttonClose, 0, Qt::AlignRight);
+    outer->addLayout(titleRow, 0, 0);
+
+    auto* form = new QGridLayout;
+    form->setContentsMargins(20, 20, 20, 20);
+    form->setSpacing(6);
+    form->setSizeConstraint(QLayout::SetFixedSize);
+    form->addWidget(new QLabel(tr("Имя пользователя:"), this), 0, 0);
+    form->addWidget(comboName, 0, 1);
+    form->addWidget(labelPassword, 1, 0, Qt::AlignRight);
+    form->addWidget(lineEditPassword, 1, 1);
+    form->addWidget(labelConfirm, 2, 0, Qt::AlignRight);
+    form->addWidget(lineEditConfirm, 2, 1, Qt::AlignTop);
+    form->setRowStretch(2, 1);
+    form->addWidget(checkBoxRemember, 3, 1, Qt::AlignRight | Qt::AlignBottom);
+    form->setRowMinimumHeight(4, 10);
+    auto* buttonEnter = new QPushButton(this);
+    buttonEnter->setObjectName(QStringLiteral("button_enter"));
+    buttonEnter->setFixedSize(83, 36);
+    form->addWidget(buttonEnter, 5, 0, 1, 2, Qt::AlignHCenter | Qt::AlignBottom);
+    outer->addLayout(form, 1, 0);
+
+    connect(buttonClose, &QPushButton::clicked, qApp, &QCoreApplication::quit);
+    connect(comboName, &QComboBox::editTextChanged, this, &WindowAuth::changePupil);
+    connect(comboName->lineEdit(), &QLineEdit::returnPressed, this, &WindowAuth::selectPupil);
+    connect(lineEditPassword, &QLineEdit::returnPressed, this, &WindowAuth::selectPupil);
+    connect(lineEditConfirm, &QLineEdit::returnPressed, this, &WindowAuth::selectPupil);
+    connect(buttonEnter, &QPushButton::clicked, this, &WindowAuth::selectPupil);
+
+    pupilDir = QDir(perUserFolder());
+    loadPupils();
+    setLayout(outer);
+    setWindowTitle(tr("Введите имя пользователя"));
+}
+
+void WindowAuth::loadPupils()
+{
+    // The user's data folder may be missing on a fresh account; the XDG rules let a program
+    // create it, so the path below it can always be built.
+    QDir dir(Platform::userDataHome());
+    dir.mkpath(QStringLiteral("."));
+    for (const QString& part : { QStringLiteral("morvane"), subjectName, gradeCode }) {
+        dir.mkdir(part);
+        dir.cd(part);
+    }
+    if (!dir.exists(pupilsFolder) && !dir.mkdir(pupilsFolder)) {
+        QMessageBox::critical(
+            parentWidget(), tr("Ошибка"), tr("Не могу создать каталог pupils"), QMessageBox::Ok);
+        return;
+    }
+    dir.cd(pupilsFolder);
+    for (const QString& name :
+        dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted)) {
+        if (QFileInfo::exists(dir.filePath(name + QLatin1Char('/') + keysName)))
+            comboName->addItem(name);
+    }
+}
+
+QString WindowAuth::keyFile(const QString& name) const
+{
+    if (!FileIO::isPlainComponent(name))
+        return QString();
+    return pupilDir.filePath(pupilsFolder + QLatin1Char('/') + name + QLatin1Char('/') + keysName);
+}
+
+void WindowAuth::changePupil(const QString& name)
+{
+    lineEditPassword->clear();
+    lineEditConfirm->clear();
+    if (comboName->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
+        labelConfirm->show();
+        lineEditConfirm->show();
+        checkBoxRemember->show();
+        return;
+    }
+    QFile keys(keyFile(name));
+    if (keys.size() == PupilKeys::plainSize) {
+        labelConfirm->hide();
+        lineEditConfirm->hide();
+        checkBoxRemember->show();
+    } else if (keys.size() == PupilKeys::rememberedSize && keys.open(QIODevice::ReadOnly)) {
+        lineEditPassword->setText(PupilKeys::tokenText(keys.read(PupilKeys::plainSize)));
+        labelConfirm->hide();
+        lineEditConfirm->hide();
+        checkBoxRemember->hide();
+    }
+}
+
+void WindowAuth::selectPupil()
+{
+    const QString name = comboName->currentText();
+    const QByteArray digest = PupilKeys::digest(lineEditPassword->text());
+    const bool accepted
+        = lineEditConfirm->isVisibleTo(this) ? registerPupil(name, digest) : checkPupil(name, digest);
+    if (!accepted)
+        return;
+    // A folder that cannot be entered leaves pupilDir as it was: the viewer then ends as
+    // after a cancelled login.
+    pupilDir.cd(pupilsFolder + QLatin1Char('/') + name);
+    close();
+}
+
+bool WindowAuth::registerPupil(const QString& name, const QByteArray& digest)
+{
+    if (!acceptableNewName(name)) {
+        showError(tr("Недопустимые символы в имени пользователя"));
+        return false;
+    }
+    pupilDir.mkpath(pupilsFolder + QLatin1Char('/') + name + QStringLiteral("/comments"));
+    if (lineEditPassword->text() != lineEditConfirm->text()) {
+        showError(tr("Пароли не совпадают"));
+        return false;
+    }
+    PupilKeys::write(keyFile(name), digest, checkBoxRemember->isChecked());
+    return true;
+}
+
+bool WindowAuth::checkPupil(const QString& name, const QByteArray& digest)
+{
+    const QString path = keyFile(name);
+    if (path.isEmpty())
+        return false;
+    bool ok = false;
+    const QByteArray stored = FileIO::readBounded(path, PupilKeys::rememberedSize, &ok);
+    bool accepted = false;
+    if (ok && stored.size() == PupilKeys::plainSize) {
+        accepted = stored == digest;
+        if (accepted && checkBoxRemember->isChecked())
+            PupilKeys::write(path, digest, true);
+    } else if (ok && stored.size() == PupilKeys::rememberedSize) {
+        const QByteArray storedDigest = stored.mid(int(PupilKeys::plainSize));
+        accepted = lineEditPassword->text() == PupilKeys::tokenText(PupilKeys::token(storedDigest))
+            || digest == storedDigest;
+    } else {
+        return false;
+    }
+    if (!accepted)
+        showError(tr("Неверный пароль"));
+    return accepted;
+}
+
+void WindowAuth::showError(const QString& text)
+{
+    QMessageBox::critical(this, tr("Ошибка"), text, QMessageBox::Ok);
+}

@@ -1,0 +1,177 @@
+#include "windowmain.h"
+
+#include "contentp.h"
+#include "helplauncher.h"
+#include "windowhard.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+WindowMain* windowMain = nullptr;
+
+namespace {
+
+// Material windows opened on the Textbook and Catalogue tabs can be added to the favorites;
+// those opened on the Favorites and Markbook tabs can only be printed.
+int materialMode(int sheet)
+{
+    return sheet < 2 ? 3 : 1;
+}
+
+} // namespace
+
+WindowMain::WindowMain(QWidget* parent)
+    : ShellWindow(&mainSkin, parent)
+{
+    if (!windowMain)
+        windowMain = this;
+    setObjectName(QStringLiteral("window_main"));
+
+    auto* box = new QVBoxLayout(this);
+    box->setSpacing(0);
+    box->setContentsMargins(8, 0, 8, 0);
+
+    QPushButton* buttonMinimize = createTitleButton("button_window_minimize", QSize(29, 29), tr("Свернуть"));
+    QPushButton* buttonMaximize = createTitleButton("button_window_maximize", QSize(29, 29), QString());
+    QPushButton* buttonClose = createTitleButton("button_window_close", QSize(29, 29), tr("Закрыть"));
+    QPushButton* buttonHelp = createTitleButton("button_help", QSize(54, 45), tr("Помощь"));
+    connect(buttonMinimize, &QPushButton::clicked, this, &ShellWindow::minimize);
+    connect(buttonMaximize, &QPushButton::clicked, this, &ShellWindow::maximize);
+    connect(buttonClose, &QPushButton::clicked, qApp, &QCoreApplication::quit);
+    connect(buttonHelp, &QPushButton::clicked, this, &WindowMain::help);
+
+    centralStack = new QStackedWidget;
+    titleGrid = new QGridLayout;
+    titleGrid->setSpacing(0);
+    titleGrid->setColumnStretch(0, 1);
+    titleGrid->setRowMinimumHeight(0, 0);
+    titleGrid->setRowMinimumHeight(1, 65);
+    titleGrid->setRowMinimumHeight(2, 0);
+    titleGrid->setColumnMinimumWidth(2, 40);
+    titleGrid->setColumnMinimumWidth(4, 40);
+    titleGrid->setColumnMinimumWidth(6, 14);
+    titleGrid->setColumnMinimumWidth(8, 13);
+    titleGrid->setColumnMinimumWidth(10, 0);
+    titleGrid->addWidget(buttonHelp, 0, 3, 2, 1, Qt::AlignCenter);
+    titleGrid->addWidget(buttonMinimize, 0, 5, 2, 1, Qt::AlignCenter);
+    auto* maximizeBox = new QVBoxLayout;
+    maximizeBox->addSpacing(18);
+    maximizeBox->addWidget(buttonMaximize);
+    titleGrid->addLayout(maximizeBox, 1, 7, 2, 1, Qt::AlignCenter);
+    auto* closeBox = new QVBoxLayout;
+    closeBox->addSpacing(8);
+    closeBox->addWidget(buttonClose);
+    titleGrid->addLayout(closeBox, 1, 9, 2, 1, Qt::AlignTop);
+    box->addLayout(titleGrid);
+
+    auto* panel = new ContentP(this);
+    panel->child = centralStack;
+    centralStack->setParent(panel);
+    box->addWidget(panel, 1);
+
+    setMinimumSize(800, 600);
+    setWindowTitle(tr("Тальмира"));
+}
+
+WindowMain::~WindowMain()
+{
+    // The tab stacks go next, Markbook first and Textbook last (members are destroyed in
+    // reverse order); the code that runs on the way finds no main window any more.
+    windowMain = nullptr;
+}
+
+QPushButton* WindowMain::createTitleButton(const char* objectName, const QSize& size, const QString& toolTip)
+{
+    auto* button = new QPushButton(this);
+    button->setObjectName(QLatin1String(objectName));
+    button->setFixedSize(size);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolTip(toolTip);
+    return button;
+}
+
+void WindowMain::createSheets()
+{
+    setBodyImage(QStringLiteral("theme/windows/main/bg_body2.jpg"), true);
+
+    tabBar = new QTabBar(this);
+    tabBar->setDrawBase(false);
+    tabBar->setObjectName(QStringLiteral("tabbar_main"));
+    const QStringList titles = { tr("Учебник"), tr("Каталог"), tr("Избранное"), tr("Журнал") };
+    for (const QString& title : titles)
+        tabBar->addTab(title);
+    connect(tabBar, &QTabBar::currentChanged, centralStack, &QStackedWidget::setCurrentIndex);
+    for (int i = 0; i < titles.size(); ++i)
+        tabBar->setTabToolTip(i, titles.at(i));
+    titleGrid->addWidget(tabBar, 0, 1, 3, 1);
+
+    for (QStackedWidget& sheet : sheets)
+        sheet.addWidget(new QWidget(this));
+
+    centralStack->setContentsMargins(15, 7, 15, 15);
+    for (QStackedWidget& sheet : sheets)
+        centralStack->addWidget(&sheet);
+    centralStack->setCurrentIndex(0);
+
+    showContent();
+}
+
+int WindowMain::currentSheet() const
+{
+    return centralStack->currentIndex();
+}
+
+void WindowMain::pushWindow(WindowHard* window)
+{
+    connect(window, &WindowHard::remove, this, &WindowMain::removeWidgetInSheet, Qt::QueuedConnection);
+    QStackedWidget& sheet = sheets[currentSheet()];
+    sheet.setCurrentIndex(sheet.addWidget(window));
+}
+
+void WindowMain::showContent()
+{
+    auto* contents = new WindowHard(0, this);
+    contents->setCaption(tr("Содержание"));
+    pushWindow(contents);
+}
+
+void WindowMain::createWidgetInSheet(const QString& id)
+{
+    if (!id.isEmpty() && currentSheet() >= 0) {
+        auto* frame = new WindowHard(materialMode(currentSheet()), this);
+        frame->setCaption(id);
+        frame->setWidget(new QWidget);
+        pushWindow(frame);
+    }
+    activateWindow();
+    raise();
+}
+
+void WindowMain::changeWidgetInSheet(const QString& id)
+{
+    QStackedWidget& sheet = sheets[qMax(0, currentSheet())];
+    if (sheet.count() > 1) {
+        QWidget* top = sheet.currentWidget();
+        sheet.removeWidget(top);
+        delete top;
+    }
+    createWidgetInSheet(id);
+}
+
+void WindowMain::removeWidgetInSheet(QWidget* widget)
+{
+    for (QStackedWidget& sheet : sheets) {
+        if (sheet.currentWidget() == widget && sheet.indexOf(widget) > 0) {
+            sheet.removeWidget(widget);
+            delete widget;
+        }
+    }
+}
+
+void WindowMain::help()
+{
+    launchHelp(HelpPlatform::native());
+}
