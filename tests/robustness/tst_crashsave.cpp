@@ -1,0 +1,118 @@
+// A writer killed with SIGKILL at a random moment while it saves leaves the file it was saving
+// either as the old whole file or as the new whole file: never partial, never empty.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+namespace {
+
+constexpr int kills = 100;
+constexpr qint64 deadlineMs = 120000;
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Waits for the next line the writer prints; false when it prints none in time.
+bool nextLine(QProcess& writer, QByteArray* line)
+{
+    while (!writer.canReadLine()) {
+        if (!writer.waitForReadyRead(30000))
+            return false;
+    }
+    *line = writer.readLine().trimmed();
+    return true;
+}
+
+// Runs the writer once in folder; its exit code.
+int runWriter(const QString& kind, const QString& folder, const QString& mode)
+{
+    QDir().mkpath(folder);
+    return QProcess::execute(QStringLiteral(CRASHSAVE_WRITER), { kind, folder, mode });
+}
+
+} // namespace
+
+class tst_CrashDuringSave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void killedWriterLeavesAWholeFile_data();
+    void killedWriterLeavesAWholeFile();
+};
+
+void tst_CrashDuringSave::killedWriterLeavesAWholeFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("file"); // as the writer names it inside its folder
+
+    QTest::newRow("spread file") << QStringLiteral("spread") << QStringLiteral("012-013.xml");
+}
+
+void tst_CrashDuringSave::killedWriterLeavesAWholeFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, file);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString work = dir.filePath(QStringLiteral("work"));
+    QCOMPARE(runWriter(kind, dir.filePath(QStringLiteral("old")), QStringLiteral("0")), 0);
+    QCOMPARE(runWriter(kind, dir.filePath(QStringLiteral("new")), QStringLiteral("1")), 0);
+    QCOMPARE(runWriter(kind, work, QStringLiteral("0")), 0);
+    const QByteArray oldFile = contents(dir.filePath(QStringLiteral("old/") + file));
+    const QByteArray newFile = contents(dir.filePath(QStringLiteral("new/") + file));
+    QVERIFY(!oldFile.isEmpty());
+    QVERIFY(!newFile.isEmpty());
+    QVERIFY(oldFile != newFile);
+
+    const QString target = QDir(work).filePath(file);
+    int seenNew = 0;
+    // How long one save takes, measured on the way: kills are spread over a whole save.
+    qint64 saveUs = 20000;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < kills; ++i) {
+        QVERIFY2(clock.elapsed() < deadlineMs, qPrintable(QStringLiteral("only %1 kills in time").arg(i)));
+        QProcess writer;
+        writer.start(QStringLiteral(CRASHSAVE_WRITER), { kind, work, QStringLiteral("loop") });
+        QVERIFY(writer.waitForStarted());
+        QByteArray line;
+        QVERIFY(nextLine(writer, &line));
+        QCOMPARE(line, QByteArray("writing"));
+        // Let zero or one save finish, then kill at a random moment of the next one.
+        QElapsedTimer save;
+        save.start();
+        if (QRandomGenerator::global()->bounded(2) == 1) {
+            QVERIFY(nextLine(writer, &line));
+            QCOMPARE(line, QByteArray("saved"));
+            saveUs = (saveUs + save.nsecsElapsed() / 1000) / 2;
+        }
+        QThread::usleep(QRandomGenerator::global()->bounded(quint32(qMax<qint64>(saveUs, 1))));
+        writer.kill();
+        QVERIFY(writer.waitForFinished(30000));
+        QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+
+        const QByteArray now = contents(target);
+        QVERIFY2(now == oldFile || now == newFile,
+            qPrintable(QStringLiteral("kill %1 left %2 bytes").arg(i).arg(now.size())));
+        seenNew += now == newFile;
+    }
+    qInfo("%d kills in %lld ms: %d left the new file, %d the old one", kills, clock.elapsed(), seenNew,
+          kills - seenNew);
+    // The writer finished saves between kills, so the kills also hit it in the middle of one.
+    QVERIFY(seenNew > 0);
+    QVERIFY(seenNew < kills);
+}
+
+QTEST_GUILESS_MAIN(tst_CrashDuringSave)
+#include "tst_crashsave.moc"
