@@ -1,0 +1,349 @@
+#include "fixture.h"
+#include "spreadfile.h"
+#include "viewerpage.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+const QColor figureColor(20, 40, 230);
+
+// A page picture of 1000 x 700 pixels, white, with two blue figures.
+QByteArray pagePicture()
+{
+    QImage image(1000, 700, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.fillRect(QRect(600, 400, 200, 150), figureColor);
+    painter.fillRect(QRect(100, 100, 200, 100), figureColor);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QPolygonF rectZone(qreal left, qreal top, qreal right, qreal bottom)
+{
+    return QPolygonF({ { left, top }, { right, top }, { right, bottom }, { left, bottom } });
+}
+
+QByteArray spread(const QString& picture, const QList<QPolygonF>& zones)
+{
+    return SpreadFile::toBytes({ picture, zones });
+}
+
+// A figure pixel, also under the zones' translucent green.
+bool isFigure(const QColor& c)
+{
+    return c.blue() > c.red() + 50;
+}
+
+// The bounding box of the figure pixels in a rendering, found from the pixels alone.
+QRect figureBounds(const QImage& rendering, const QRect& within)
+{
+    QRect bounds;
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        for (int x = within.left(); x <= within.right(); ++x) {
+            const QColor c = rendering.pixelColor(x, y);
+            if (c.blue() > 200 && c.red() < 60 && c.green() < 80)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+} // namespace
+
+class tst_ViewerPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void readsZones_data();
+    void readsZones();
+    void figureHitAtItsCentre_data();
+    void figureHitAtItsCentre();
+    void pressWithAnyButton_data();
+    void pressWithAnyButton();
+    void pressOutsideEmitsNothing();
+    void overlappingZonesFirstWins();
+    void snapshotAtNaturalSize_data();
+    void snapshotAtNaturalSize();
+    void snapshotWhitensOutsideZone();
+    void missingPictureMakesNoZoneClickable();
+    void failedLoadDropsOldZones();
+    void keepsPictureWhenNewOneIsMissing();
+    void emptyPathShowsFramesOnly();
+    void singlePointZoneIsHarmless();
+
+private:
+    // Press at a point of the picture (in picture pixels) and return the emitted number, -1 for none.
+    int pressAt(ViewerPage& page, const QPointF& picturePoint, Qt::MouseButton button = Qt::LeftButton);
+    QString write(const QString& name, const QByteArray& bytes);
+
+    FixtureInstallation fixture;
+};
+
+void tst_ViewerPage::initTestCase()
+{
+    fixture.write(QStringLiteral("data/textbook/pages/page.png"), pagePicture());
+    fixture.enter();
+}
+
+QString tst_ViewerPage::write(const QString& name, const QByteArray& bytes)
+{
+    const QString relative = QStringLiteral("data/textbook/") + name;
+    fixture.write(relative, bytes);
+    return fixture.path(relative);
+}
+
+int tst_ViewerPage::pressAt(ViewerPage& page, const QPointF& picturePoint, Qt::MouseButton button)
+{
+    const QRect r = page.pictureRect();
+    const QPoint at(qRound(r.left() + picturePoint.x() * r.width() / 1000.0),
+        qRound(r.top() + picturePoint.y() * r.height() / 700.0));
+    QSignalSpy spy(&page, &ViewerPage::selectedHitzone);
+    QTest::mousePress(&page, button, {}, at);
+    QTest::mouseRelease(&page, button, {}, at);
+    return spy.isEmpty() ? -1 : spy.first().at(0).toInt();
+}
+
+void tst_ViewerPage::readsZones_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("zones");
+    QTest::addColumn<QPointF>("press");
+    QTest::addColumn<int>("number");
+
+    const QByteArray head = "<doublepage file=\"data/textbook/pages/page.png\">";
+    QTest::newRow("three zones, second broken") << head
+            + "<hitzone number=\"1\">100,100,300,100,300,200,100,200</hitzone>"
+              "<hitzone number=\"2\">1,2,3,4,5</hitzone>"
+              "<hitzone number=\"3\">600,400,800,400,800,550,600,550</hitzone></doublepage>"
+                                                << 2 << QPointF(700, 475) << 2;
+    QTest::newRow("number attributes ignored")
+        << head + "<hitzone number=\"7\">600,400,800,400,800,550,600,550</hitzone></doublepage>" << 1
+        << QPointF(700, 475) << 1;
+    QTest::newRow("empty zone skipped")
+        << head + "<hitzone/><hitzone>600,400,800,400,800,550,600,550</hitzone></doublepage>" << 1
+        << QPointF(700, 475) << 1;
+    QTest::newRow("bad number reads as 0")
+        << head + "<hitzone>x,0,800,0,800,550,0,550</hitzone></doublepage>" << 1 << QPointF(50, 50) << 1;
+    QTest::newRow("other children ignored")
+        << head + "<note>600,400</note><hitzone>600,400,800,400,800,550,600,550</hitzone></doublepage>" << 1
+        << QPointF(700, 475) << 1;
+    QTest::newRow("wrong root") << QByteArray("<spread file=\"data/textbook/pages/page.png\">"
+                                              "<hitzone>600,400,800,400,800,550,600,550</hitzone></spread>")
+                                << 0 << QPointF(700, 475) << -1;
+    QTest::newRow("not well-formed") << head + "<hitzone>600,400,800,400" << 0 << QPointF(700, 475) << -1;
+}
+
+void tst_ViewerPage::readsZones()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, zones);
+    QFETCH(QPointF, press);
+    QFETCH(int, number);
+
+    ViewerPage page;
+    page.resize(800, 560);
+    // A good spread first, so that the picture is there even when the case under test reads none.
+    page.loadPage(
+        write(QStringLiteral("good.xml"), spread(QStringLiteral("data/textbook/pages/page.png"), {})));
+    page.loadPage(write(QStringLiteral("case.xml"), content));
+    QCOMPARE(page.zones().size(), zones);
+    QCOMPARE(pressAt(page, press), number);
+}
+
+void tst_ViewerPage::figureHitAtItsCentre_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("worked example 504x354") << QSize(504, 354);
+    QTest::newRow("natural size") << QSize(1000, 700);
+    QTest::newRow("twice") << QSize(2000, 1400);
+    QTest::newRow("tall") << QSize(640, 900);
+    QTest::newRow("wide") << QSize(1300, 500);
+    QTest::newRow("small odd") << QSize(333, 251);
+}
+
+void tst_ViewerPage::figureHitAtItsCentre()
+{
+    QFETCH(QSize, size);
+    const QString picture = QStringLiteral("data/textbook/pages/page.png");
+    ViewerPage page;
+    page.resize(size);
+    page.loadPage(write(QStringLiteral("plain.xml"), spread(picture, {})));
+    // Where the figure lands on screen, found from the rendering alone.
+    const QImage rendering = page.grab().toImage();
+    const QRect lower = figureBounds(
+        rendering, QRect(size.width() / 2, size.height() / 2, size.width() / 2, size.height() / 2));
+    QVERIFY(!lower.isEmpty());
+
+    page.loadPage(write(QStringLiteral("zoned.xml"),
+        spread(picture, { rectZone(100, 100, 300, 200), rectZone(600, 400, 800, 550) })));
+    QCOMPARE(page.hitzoneAt(lower.center()), 2);
+    // Just outside the figure on every side: not the figure's zone.
+    const int margin = 4;
+    QCOMPARE(page.hitzoneAt(QPointF(lower.left() - margin, lower.center().y())), -1);
+    QCOMPARE(page.hitzoneAt(QPointF(lower.right() + margin, lower.center().y())), -1);
+    QCOMPARE(page.hitzoneAt(QPointF(lower.center().x(), lower.top() - margin)), -1);
+    QCOMPARE(page.hitzoneAt(QPointF(lower.center().x(), lower.bottom() + margin)), -1);
+    // The outline is drawn on the figure's edge: the rendering changes right at the corners.
+    const QImage outlined = page.grab().toImage();
+    QVERIFY(outlined.pixelColor(lower.topLeft() + QPoint(1, 0))
+        != rendering.pixelColor(lower.topLeft() + QPoint(1, 0)));
+    QVERIFY(outlined.pixelColor(lower.bottomRight() - QPoint(1, 0))
+        != rendering.pixelColor(lower.bottomRight() - QPoint(1, 0)));
+}
+
+void tst_ViewerPage::pressWithAnyButton_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("left") << int(Qt::LeftButton);
+    QTest::newRow("right") << int(Qt::RightButton);
+    QTest::newRow("middle") << int(Qt::MiddleButton);
+}
+
+void tst_ViewerPage::pressWithAnyButton()
+{
+    QFETCH(int, button);
+    ViewerPage page;
+    page.resize(700, 490);
+    page.loadPage(write(QStringLiteral("one.xml"),
+        spread(QStringLiteral("data/textbook/pages/page.png"), { rectZone(600, 400, 800, 550) })));
+    QCOMPARE(pressAt(page, QPointF(700, 475), Qt::MouseButton(button)), 1);
+}
+
+void tst_ViewerPage::pressOutsideEmitsNothing()
+{
+    ViewerPage page;
+    page.resize(700, 490);
+    page.loadPage(write(QStringLiteral("one.xml"),
+        spread(QStringLiteral("data/textbook/pages/page.png"), { rectZone(600, 400, 800, 550) })));
+    QCOMPARE(pressAt(page, QPointF(700, 475)), 1);
+    QCOMPARE(page.cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(pressAt(page, QPointF(200, 300)), -1);
+    QCOMPARE(page.cursor().shape(), Qt::ArrowCursor);
+}
+
+void tst_ViewerPage::overlappingZonesFirstWins()
+{
+    ViewerPage page;
+    page.resize(700, 490);
+    page.loadPage(write(QStringLiteral("overlap.xml"),
+        spread(QStringLiteral("data/textbook/pages/page.png"),
+            { rectZone(500, 300, 900, 600), rectZone(600, 400, 800, 550) })));
+    QCOMPARE(pressAt(page, QPointF(700, 475)), 1);
+}
+
+void tst_ViewerPage::snapshotAtNaturalSize_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("small") << QSize(504, 354);
+    QTest::newRow("large") << QSize(1500, 1050);
+}
+
+void tst_ViewerPage::snapshotAtNaturalSize()
+{
+    QFETCH(QSize, size);
+    ViewerPage page;
+    page.resize(size);
+    page.loadPage(write(QStringLiteral("rect.xml"),
+        spread(QStringLiteral("data/textbook/pages/page.png"), { rectZone(90, 80, 190, 130) })));
+    QSignalSpy spy(&page, &ViewerPage::selectedHitzone);
+    pressAt(page, QPointF(140, 105));
+    QCOMPARE(spy.size(), 1);
+    const QImage shot = spy.first().at(1).value<QImage>();
+    QCOMPARE(shot.size(), QSize(102, 52));
+    // The snapshot is copied from (90, 80) of the picture: the figure starts 10 pixels in. The
+    // zone's translucent fill lies over all of it.
+    QVERIFY(isFigure(shot.pixelColor(50, 25)));
+    QVERIFY(!isFigure(shot.pixelColor(5, 25)));
+}
+
+void tst_ViewerPage::snapshotWhitensOutsideZone()
+{
+    ViewerPage page;
+    page.resize(700, 490);
+    // A triangle over the figure at (100, 100)-(300, 200).
+    page.loadPage(write(QStringLiteral("triangle.xml"),
+        spread(QStringLiteral("data/textbook/pages/page.png"),
+            { QPolygonF({ { 100, 100 }, { 300, 100 }, { 100, 200 } }) })));
+    QSignalSpy spy(&page, &ViewerPage::selectedHitzone);
+    pressAt(page, QPointF(130, 120));
+    QCOMPARE(spy.size(), 1);
+    const QImage shot = spy.first().at(1).value<QImage>();
+    QCOMPARE(shot.size(), QSize(202, 102));
+    QCOMPARE(shot.pixelColor(190, 90).rgb(), QColor(Qt::white).rgb());
+    QVERIFY(isFigure(shot.pixelColor(20, 20)));
+}
+
+void tst_ViewerPage::missingPictureMakesNoZoneClickable()
+{
+    ViewerPage page;
+    page.resize(700, 490);
+    page.loadPage(write(QStringLiteral("missing.xml"),
+        spread(QStringLiteral("data/textbook/pages/none.png"), { rectZone(0, 0, 5000, 5000) })));
+    QCOMPARE(page.zones().size(), 1);
+    QVERIFY(page.pictureRect().isNull());
+    QSignalSpy spy(&page, &ViewerPage::selectedHitzone);
+    QTest::mousePress(&page, Qt::LeftButton, {}, QPoint(350, 245));
+    QCOMPARE(spy.size(), 0);
+    QVERIFY(!page.grab().isNull());
+}
+
+void tst_ViewerPage::failedLoadDropsOldZones()
+{
+    ViewerPage page;
+    page.resize(700, 490);
+    page.loadPage(write(QStringLiteral("one.xml"),
+        spread(QStringLiteral("data/textbook/pages/page.png"), { rectZone(600, 400, 800, 550) })));
+    QCOMPARE(pressAt(page, QPointF(700, 475)), 1);
+    page.loadPage(write(QStringLiteral("broken.xml"), "<doublepage"));
+    QVERIFY(!page.pictureRect().isNull());
+    QCOMPARE(pressAt(page, QPointF(700, 475)), -1);
+}
+
+void tst_ViewerPage::keepsPictureWhenNewOneIsMissing()
+{
+    ViewerPage page;
+    page.resize(700, 490);
+    page.loadPage(
+        write(QStringLiteral("plain.xml"), spread(QStringLiteral("data/textbook/pages/page.png"), {})));
+    page.loadPage(write(QStringLiteral("missing.xml"),
+        spread(QStringLiteral("data/textbook/pages/none.png"), { rectZone(600, 400, 800, 550) })));
+    QCOMPARE(pressAt(page, QPointF(700, 475)), 1);
+}
+
+void tst_ViewerPage::emptyPathShowsFramesOnly()
+{
+    ViewerPage page;
+    page.resize(300, 200);
+    page.loadPage(QString());
+    QVERIFY(page.zones().isEmpty());
+    const QImage rendering = page.grab().toImage();
+    // The outer frame runs around the whole view less 8 pixels per axis, so it is 2 pixels in.
+    QVERIFY(rendering.pixelColor(2, 100) != rendering.pixelColor(150, 100));
+}
+
+void tst_ViewerPage::singlePointZoneIsHarmless()
+{
+    QVERIFY(ViewerPage::outlinePath(QPolygonF({ { 3, 4 } })).isEmpty());
+    ViewerPage page;
+    page.resize(700, 490);
+    page.loadPage(write(QStringLiteral("point.xml"),
+        "<doublepage file=\"data/textbook/pages/page.png\">"
+        "<hitzone>700,475</hitzone><hitzone>,</hitzone></doublepage>"));
+    QCOMPARE(page.zones().size(), 2);
+    QCOMPARE(pressAt(page, QPointF(700, 475)), -1);
+    QVERIFY(!page.grab().isNull());
+}
+
+QTEST_MAIN(tst_ViewerPage)
+#include "tst_viewerpage.moc"

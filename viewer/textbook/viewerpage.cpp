@@ -1,0 +1,230 @@
+#include "viewerpage.h"
+
+#include "spreadfile.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
+
+namespace {
+
+const QColor outerFrameColor(152, 180, 197);
+const QColor innerFrameColor(205, 210, 214);
+
+QPen zonePen()
+{
+    return QPen(QBrush(QColor(30, 255, 0)), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+QBrush zoneBrush()
+{
+    return QBrush(QColor(179, 255, 173, 127));
+}
+
+} // namespace
+
+ViewerPage::ViewerPage(QWidget* parent)
+    : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setAttribute(Qt::WA_MouseTracking);
+}
+
+void ViewerPage::loadPage(const QString& path)
+{
+    pageFile = path;
+    hitzones.clear();
+    const SpreadFile::ReadResult result = SpreadFile::read(path);
+    if (result.status == SpreadFile::Status::Ok) {
+        imageFile = result.spread.picture;
+        QImage picture;
+        if (picture.load(imageFile))
+            image = picture;
+        hitzones = result.spread.zones;
+    }
+    // Laid out in every case, also when the file could not be read, so that no outline of the
+    // previous spread stays clickable once its zones are gone.
+    updateLayout();
+    repaint();
+    hoverHitzone = -1;
+}
+
+void ViewerPage::updateLayout()
+{
+    const QPoint centre((width() - 1) / 2, (height() - 1) / 2);
+    const QSize fitted = image.size().scaled(size(), Qt::KeepAspectRatio);
+    area = QRect(QPoint(0, 0), fitted - QSize(8, 8));
+    area.moveCenter(centre);
+
+    scaledHitzones.clear();
+    outlines.clear();
+    if (image.isNull()) {
+        // Without a picture the zones have no place on screen: none is drawn or hit.
+        imageRect = QRect();
+        scaledImage = QPixmap();
+        return;
+    }
+    scaledImage
+        = QPixmap::fromImage(image.scaled(area.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    imageRect = QRect(area.topLeft(), image.size().scaled(area.size(), Qt::KeepAspectRatio));
+    const qreal sx = qreal(imageRect.width()) / image.width();
+    const qreal sy = qreal(imageRect.height()) / image.height();
+    scaledHitzones.reserve(hitzones.size());
+    outlines.reserve(hitzones.size());
+    for (const QPolygonF& zone : qAsConst(hitzones)) {
+        QPolygonF mapped;
+        mapped.reserve(zone.size());
+        for (const QPointF& point : zone)
+            mapped.append(QPointF(point.x() * sx + imageRect.left(), point.y() * sy + imageRect.top()));
+        scaledHitzones.append(mapped);
+        outlines.append(outlinePath(mapped));
+    }
+}
+
+int ViewerPage::hitzoneAt(const QPointF& position) const
+{
+    for (int i = 0; i < scaledHitzones.size(); ++i) {
+        if (scaledHitzones.at(i).containsPoint(position, Qt::OddEvenFill))
+            return i + 1;
+    }
+    return -1;
+}
+
+QPainterPath ViewerPage::outlinePath(const QPolygonF& zone)
+{
+    QPainterPath path;
+    const int n = zone.size();
+    if (n < 2)
+        return path;
+    const QPointF p0 = zone.at(0);
+    const QPointF p1 = zone.at(1);
+    // The path starts 1 pixel along the first edge, where the arc of the first corner ends.
+    QPointF start = p0;
+    if (p0.x() != p1.x())
+        start.rx() = p1.x() > p0.x() ? p0.x() + 1 : p0.x() - 1;
+    else
+        start.ry() = p0.y() > p1.y() ? p0.y() - 1 : p0.y() + 1;
+    path.moveTo(start);
+    QPointF a = start;
+    QPointF b = p1;
+    for (int j = 2; j < n; ++j) {
+        roundCorner(path, a, b, zone.at(j));
+        a = b;
+        b = zone.at(j);
+    }
+    roundCorner(path, a, b, p0);
+    roundCorner(path, b, p0, p1);
+    return path;
+}
+
+void ViewerPage::roundCorner(
+    QPainterPath& path, const QPointF& prev, const QPointF& corner, const QPointF& next)
+{
+    if (next.x() == prev.x())
+        return;
+    const qreal x = corner.x();
+    const qreal y = corner.y();
+    const bool right = next.x() > prev.x();
+    QPointF topLeft;
+    qreal start = 0;
+    qreal sweep = 0;
+    if (prev.x() != corner.x()) {
+        // Horizontal incoming edge.
+        if (right && prev.y() > next.y()) {
+            topLeft = QPointF(x - 2, y - 2), start = 270, sweep = 90;
+        } else if (right) {
+            topLeft = QPointF(x - 2, y), start = 90, sweep = -90;
+        } else if (next.y() > prev.y()) {
+            topLeft = QPointF(x, y), start = 90, sweep = 90;
+        } else {
+            topLeft = QPointF(x, y - 2), start = 270, sweep = -90;
+        }
+    } else {
+        // Vertical incoming edge.
+        if (right && prev.y() > next.y()) {
+            topLeft = QPointF(x, y), start = 180, sweep = -90;
+        } else if (right) {
+            topLeft = QPointF(x, y - 2), start = 180, sweep = 90;
+        } else if (next.y() > prev.y()) {
+            topLeft = QPointF(x - 2, y - 2), start = 0, sweep = -90;
+        } else {
+            topLeft = QPointF(x - 2, y), start = 0, sweep = 90;
+        }
+    }
+    path.arcTo(QRectF(topLeft, QSizeF(2, 2)), start, sweep);
+}
+
+void ViewerPage::hoverAt(const QPointF& position)
+{
+    hoverHitzone = hitzoneAt(position);
+    if (hoverHitzone != -1)
+        setCursor(Qt::PointingHandCursor);
+    else if (!scaledHitzones.isEmpty())
+        setCursor(Qt::ArrowCursor);
+}
+
+QImage ViewerPage::snapshot(const QPolygonF& zone) const
+{
+    const QRectF bounds = zone.boundingRect();
+    QImage shot = image.copy(
+        qRound(bounds.left()), qRound(bounds.top()), qRound(bounds.width()) + 2, qRound(bounds.height()) + 2);
+    if (shot.isNull())
+        return shot;
+    QPolygon local = zone.toPolygon();
+    local.translate(-local.boundingRect().topLeft());
+
+    QPainter painter(&shot);
+    // Everything of the zone's bounding box outside the zone turns white.
+    painter.setPen(Qt::white);
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(QPolygon(local.boundingRect()).subtracted(local), Qt::OddEvenFill);
+    painter.setPen(zonePen());
+    painter.setBrush(zoneBrush());
+    painter.drawPath(outlinePath(QPolygonF(local)));
+    return shot;
+}
+
+void ViewerPage::mousePressEvent(QMouseEvent* event)
+{
+    hoverAt(event->localPos());
+    if (hoverHitzone != -1) {
+        const QImage shot = snapshot(hitzones.at(hoverHitzone - 1));
+        emit selectedHitzone(hoverHitzone, shot);
+    }
+    event->accept();
+}
+
+void ViewerPage::mouseMoveEvent(QMouseEvent* event)
+{
+    hoverAt(event->localPos());
+    event->accept();
+}
+
+void ViewerPage::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPoint topLeft = area.topLeft();
+    const QPoint bottomRight = area.bottomRight();
+
+    QPen framePen(outerFrameColor, 2);
+    painter.setPen(framePen);
+    painter.drawRect(QRect(topLeft - QPoint(2, 2), bottomRight + QPoint(-1, 3)));
+    framePen.setColor(innerFrameColor);
+    painter.setPen(framePen);
+    painter.drawRect(QRect(topLeft, bottomRight + QPoint(-3, 1)));
+
+    if (!scaledImage.isNull())
+        painter.drawPixmap(imageRect.topLeft(), scaledImage);
+
+    painter.setPen(zonePen());
+    painter.setBrush(zoneBrush());
+    for (const QPainterPath& outline : qAsConst(outlines))
+        painter.drawPath(outline);
+}
+
+void ViewerPage::resizeEvent(QResizeEvent* event)
+{
+    updateLayout();
+    event->accept();
+}
