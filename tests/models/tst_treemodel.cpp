@@ -1,0 +1,147 @@
+#include "fixture.h"
+#include "treemodel.h"
+
+#include <QtTest>
+
+// The base model over a favorites file: the generic index, parent, data and header rules.
+class tst_TreeModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void noFileGivesNoRows();
+    void unreadableFilesGiveNoRows_data();
+    void unreadableFilesGiveNoRows();
+    void indexAndParent();
+    void dataRoles();
+    void headerData();
+    void setCheckStateReachesSubtreeExceptPartial();
+    void findItemFindsNothing();
+};
+
+namespace {
+
+const QByteArray favorites = R"(<favorites>
+    <folder caption="A" id="f1">
+        <folder caption="B">
+            <object caption="Cap" type="vid" id="m1" path="p" name="Name"/>
+        </folder>
+    </folder>
+    <object caption="Top" type="con" id="m2" path="q" name="Mine"/>
+</favorites>)";
+
+} // namespace
+
+void tst_TreeModel::noFileGivesNoRows()
+{
+    TreeModel model;
+    QCOMPARE(model.fileName, QStringLiteral("default.xml"));
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.columnCount(), 0);
+    QVERIFY(!model.index(0, 0).isValid());
+}
+
+void tst_TreeModel::unreadableFilesGiveNoRows_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not well-formed") << QByteArray("<favorites><folder caption=\"A\">");
+    QTest::newRow("other document element") << QByteArray("<doublepage><object id=\"x\"/></doublepage>");
+    QTest::newRow("tag case differs") << QByteArray("<Favorites><folder caption=\"A\"/></Favorites>");
+}
+
+void tst_TreeModel::unreadableFilesGiveNoRows()
+{
+    QFETCH(QByteArray, bytes);
+    FixtureInstallation fixture;
+    fixture.write(QStringLiteral("f.xml"), bytes);
+    TreeModel model(fixture.path(QStringLiteral("f.xml")), nullptr);
+    QCOMPARE(model.rowCount(), 0);
+    TreeModel missing(fixture.path(QStringLiteral("missing.xml")), nullptr);
+    QCOMPARE(missing.rowCount(), 0);
+}
+
+void tst_TreeModel::indexAndParent()
+{
+    FixtureInstallation fixture;
+    fixture.write(QStringLiteral("f.xml"), favorites);
+    TreeModel model(fixture.path(QStringLiteral("f.xml")), nullptr);
+    model.root->itemData = { QStringLiteral("header") };
+
+    QCOMPARE(model.rowCount(), 2);
+    QVERIFY(!model.index(2, 0).isValid());
+    QVERIFY(!model.index(0, 1).isValid());
+    const QModelIndex a = model.index(0, 0);
+    QVERIFY(!model.parent(a).isValid());
+    const QModelIndex b = model.index(0, 0, a);
+    const QModelIndex object = model.index(0, 0, b);
+    QVERIFY(object.isValid());
+    const QModelIndex parentOfObject = model.parent(object);
+    QCOMPARE(parentOfObject.row(), 0);
+    QCOMPARE(parentOfObject.column(), 0);
+    QCOMPARE(parentOfObject.internalPointer(), b.internalPointer());
+
+    // Only column 0 has children.
+    const QModelIndex aColumn1 = model.index(0, 1, a);
+    QVERIFY(aColumn1.isValid()); // a folder has two columns
+    QCOMPARE(model.rowCount(aColumn1), 0);
+}
+
+void tst_TreeModel::dataRoles()
+{
+    FixtureInstallation fixture;
+    fixture.write(QStringLiteral("f.xml"), favorites);
+    TreeModel model(fixture.path(QStringLiteral("f.xml")), nullptr);
+    model.root->itemData = { QStringLiteral("caption"), QStringLiteral("id") };
+    const QModelIndex a = model.index(0, 0);
+    QCOMPARE(a.data(Qt::DisplayRole).toString(), QStringLiteral("A"));
+    QCOMPARE(a.data(Qt::ToolTipRole).toString(), QStringLiteral("A"));
+    QCOMPARE(a.data(TreeModel::KindRole).toInt(), 8);
+    QCOMPARE(model.index(0, 1, QModelIndex()).data().toString(), QStringLiteral("f1"));
+    const QModelIndex top = model.index(1, 0);
+    QCOMPARE(top.data(TreeModel::KindRole).toInt(), 16);
+    const QVariantList columns = top.data(TreeModel::ColumnsRole).toList();
+    QCOMPARE(columns, (QVariantList { "Top", "con", "m2", "q", "Mine" }));
+    QVERIFY(!a.data(Qt::DecorationRole).isValid());
+    QVERIFY(!model.data(QModelIndex()).isValid());
+}
+
+void tst_TreeModel::headerData()
+{
+    TreeModel model;
+    model.root->itemData = { QStringLiteral("one"), QStringLiteral("two") };
+    QCOMPARE(model.columnCount(), 2);
+    QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("two"));
+    QVERIFY(!model.headerData(2, Qt::Horizontal).isValid());
+    QVERIFY(!model.headerData(0, Qt::Vertical).isValid());
+    QVERIFY(!model.headerData(0, Qt::Horizontal, Qt::ToolTipRole).isValid());
+}
+
+void tst_TreeModel::setCheckStateReachesSubtreeExceptPartial()
+{
+    TreeItem root(4, {}, nullptr);
+    auto* child = new TreeItem(4, {}, &root);
+    root.children.append(child);
+    auto* grandchild = new TreeItem(16, {}, child);
+    child->children.append(grandchild);
+
+    root.setCheckState(2);
+    QCOMPARE(grandchild->checkState, 2);
+    root.setCheckState(1);
+    QCOMPARE(root.checkState, 1);
+    QCOMPARE(child->checkState, 2);
+    root.setCheckState(0);
+    QCOMPARE(child->checkState, 0);
+    QCOMPARE(grandchild->checkState, 0);
+}
+
+void tst_TreeModel::findItemFindsNothing()
+{
+    FixtureInstallation fixture;
+    fixture.write(QStringLiteral("f.xml"), favorites);
+    TreeModel model(fixture.path(QStringLiteral("f.xml")), nullptr);
+    QVERIFY(!model.findItem(QStringLiteral("m1"), model.root));
+}
+
+QTEST_GUILESS_MAIN(tst_TreeModel)
+#include "tst_treemodel.moc"

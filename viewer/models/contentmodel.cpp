@@ -1,0 +1,159 @@
+#include "contentmodel.h"
+
+#include <QDomDocument>
+
+#include "fileio.h"
+#include "processmodels.h"
+
+namespace {
+
+bool holdsObjects(const TreeItem* item)
+{
+    return item->kind & TreeItem::HoldsObjects;
+}
+
+} // namespace
+
+// Only "chapter" children of the document element are read; anything else there is ignored
+// with its contents.
+void TreeModel::readContent(const QDomElement& element)
+{
+    for (QDomElement chapter = element.firstChildElement(QStringLiteral("chapter")); !chapter.isNull();
+         chapter = chapter.nextSiblingElement(QStringLiteral("chapter")))
+        readContentItem(chapter, root);
+}
+
+// Elements other than "chapter" and "object" inside a chapter are skipped with everything inside
+// them: the rest of the viewer knows only chapters and objects in the contents.
+void TreeModel::readContentItem(const QDomElement& element, TreeItem* parent)
+{
+    const QString tag = element.tagName();
+    const bool object = tag == QLatin1String("object");
+    if (!object && tag != QLatin1String("chapter"))
+        return;
+
+    QList<QVariant> columns;
+    if (object) {
+        columns = { element.attribute(QStringLiteral("caption")), element.attribute(QStringLiteral("type")),
+            element.attribute(QStringLiteral("id")), element.attribute(QStringLiteral("path")) };
+        parent->kind = TreeItem::ObjectChapterKind;
+    } else {
+        columns = { element.attribute(QStringLiteral("caption")), element.attribute(QStringLiteral("id")),
+            element.attribute(QStringLiteral("startpage")) };
+    }
+    auto* item = new TreeItem(object ? TreeItem::ObjectKind : TreeItem::ChapterKind, columns, parent);
+    parent->children.append(item);
+    if (object)
+        objectIndex.insert(columns.at(2).toString(), item);
+
+    QDomElement child = element.firstChildElement();
+    if (child.isNull()) {
+        TreeItem* chapter = object ? parent : item;
+        pageMap.insert(chapter->itemData.value(2).toString().toInt(), chapter);
+    }
+    for (; !child.isNull(); child = child.nextSiblingElement())
+        readContentItem(child, item);
+}
+
+ContentModel::ContentModel(const QString& fileName_, QObject* parent)
+    : TreeModel(fileName_, parent)
+{
+    root->itemData = { tr("  Оглавление"), tr("page") };
+}
+
+int ContentModel::rowCount(const QModelIndex& parent) const
+{
+    int kind = 0;
+    int count = 0;
+    nodeInfo(parent, &kind, &count);
+    return (kind & TreeItem::HoldsObjects) ? 0 : count;
+}
+
+QVariant ContentModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const TreeItem* item = itemFor(index);
+    switch (role) {
+    case Qt::FontRole:
+        return itemFont(index.column() != 1 && !item->children.isEmpty() && !holdsObjects(item));
+    case Qt::TextAlignmentRole:
+        return index.column() == 1 ? QVariant(int(Qt::AlignRight)) : QVariant();
+    case Qt::ToolTipRole:
+        return item->itemData.value(0);
+    case Qt::DisplayRole:
+        return item->itemData.value(index.column() == 1 ? 2 : 0);
+    default:
+        return {};
+    }
+}
+
+TreeItem* ContentModel::findItem(const QString& id, TreeItem* from) const
+{
+    if (from->kind == TreeItem::ObjectKind && from->itemData.value(2).toString() == id)
+        return from;
+    for (TreeItem* child : qAsConst(from->children)) {
+        if (TreeItem* found = findItem(id, child))
+            return found;
+    }
+    return nullptr;
+}
+
+void ContentModel::collectChecked(TreeItem* item, QList<QVariantList>& checked)
+{
+    bool every = true;
+    bool none = true;
+    const bool collect = holdsObjects(item);
+    for (TreeItem* child : qAsConst(item->children)) {
+        if (!child->children.isEmpty())
+            collectChecked(child, checked);
+        if (child->checkState != 2)
+            every = false;
+        if (child->checkState == 2 || child->checkState == 1) {
+            if (collect)
+                checked.append(child->itemData);
+            none = false;
+        }
+    }
+    if (every)
+        item->setCheckState(2);
+    else if (none)
+        item->setCheckState(0);
+    else
+        item->checkState = 1;
+}
+
+bool ContentModel::writeMarkbookTemplate(QDomDocument& doc, QDomNode& parent, TreeItem* item)
+{
+    bool written = false;
+    for (TreeItem* child : qAsConst(item->children)) {
+        if (child->kind == TreeItem::ObjectKind) {
+            if (child->itemData.value(1).toString() != QLatin1String("con"))
+                continue;
+            QDomElement object = doc.createElement(QStringLiteral("object"));
+            object.setAttribute(QStringLiteral("caption"), child->itemData.value(0).toString());
+            object.setAttribute(QStringLiteral("mark"), QStringLiteral("-1.0"));
+            object.setAttribute(QStringLiteral("id"), child->itemData.value(2).toString());
+            object.appendChild(doc.createTextNode(QString()));
+            parent.appendChild(object);
+            written = true;
+        } else {
+            QDomElement chapter = doc.createElement(QStringLiteral("chapter"));
+            chapter.setAttribute(QStringLiteral("caption"), child->itemData.value(0).toString());
+            if (writeMarkbookTemplate(doc, chapter, child)) {
+                parent.appendChild(chapter);
+                written = true;
+            }
+        }
+    }
+    return written;
+}
+
+bool ContentModel::saveMarkbookTemplate(const QString& path) const
+{
+    QDomDocument document;
+    QDomElement markbook = document.createElement(QStringLiteral("markbook"));
+    writeMarkbookTemplate(document, markbook, root);
+    document.appendChild(markbook);
+    return FileIO::saveDocument(path, document);
+}

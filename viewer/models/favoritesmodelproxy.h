@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QSortFilterProxyModel>
+
+// Shows only the favorites entries that the last search left visible.
+class FavoritesModelProxy final : public QSortFilterProxyModel
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FavoritesModelProxy)
+
+public:
+    explicit FavoritesModelProxy(QObject* parent = nullptr);
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+};

@@ -1,0 +1,88 @@
+#include "markbookmodel.h"
+
+#include <QDomDocument>
+
+// Every child element of the document element is read, whatever its tag.
+void TreeModel::readMarkbook(const QDomNode& node)
+{
+    for (QDomElement element = node.firstChildElement(); !element.isNull();
+         element = element.nextSiblingElement())
+        readMarkbookItem(element, root);
+}
+
+// Elements other than "chapter" and "object" are skipped with everything inside them: the
+// writer could not write them back.
+void TreeModel::readMarkbookItem(const QDomElement& element, TreeItem* parent)
+{
+    const QString tag = element.tagName();
+    TreeItem* item = nullptr;
+    if (tag == QLatin1String("chapter")) {
+        item = new TreeItem(TreeItem::ChapterKind,
+            { element.attribute(QStringLiteral("caption")), QString(), QString() }, parent);
+    } else if (tag == QLatin1String("object")) {
+        item = new TreeItem(TreeItem::ObjectKind,
+            { element.attribute(QStringLiteral("caption")),
+                element.attribute(QStringLiteral("mark"), QStringLiteral("0.0")), QString(),
+                element.attribute(QStringLiteral("id")), element.text() },
+            parent);
+    } else {
+        return;
+    }
+    parent->children.append(item);
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        readMarkbookItem(child, item);
+}
+
+MarkbookModel::MarkbookModel(const QString& fileName_, QObject* parent)
+    : TreeModel(fileName_, parent)
+{
+    root->itemData = { tr(""), tr("Результат"), tr("") };
+}
+
+QVariant MarkbookModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    if (index.column() == 2 && role == Qt::TextAlignmentRole)
+        return int(Qt::AlignRight);
+    return TreeModel::data(index, role);
+}
+
+TreeItem* MarkbookModel::findItem(const QString& id, TreeItem* from) const
+{
+    if (from->itemData.size() > 3 && from->itemData.at(3).toString() == id)
+        return from;
+    for (TreeItem* child : qAsConst(from->children)) {
+        if (TreeItem* found = findItem(id, child))
+            return found;
+    }
+    return nullptr;
+}
+
+void MarkbookModel::writeItems(QDomDocument& doc, QDomNode& parent, TreeItem* item)
+{
+    for (TreeItem* child : qAsConst(item->children)) {
+        if (child->kind == TreeItem::ChapterKind) {
+            QDomElement chapter = doc.createElement(QStringLiteral("chapter"));
+            chapter.setAttribute(QStringLiteral("caption"), child->itemData.value(0).toString());
+            parent.appendChild(chapter);
+            writeItems(doc, chapter, child);
+        } else if (child->kind == TreeItem::ObjectKind) {
+            QDomElement object = doc.createElement(QStringLiteral("object"));
+            object.setAttribute(QStringLiteral("caption"), child->itemData.value(0).toString());
+            object.setAttribute(QStringLiteral("mark"), child->itemData.value(1).toString());
+            object.setAttribute(QStringLiteral("id"), child->itemData.value(3).toString());
+            object.appendChild(doc.createTextNode(child->itemData.value(4).toString()));
+            parent.appendChild(object);
+        }
+    }
+}
+
+bool MarkbookModel::save()
+{
+    QDomDocument document;
+    QDomElement markbook = document.createElement(QStringLiteral("markbook"));
+    writeItems(document, markbook, root);
+    document.appendChild(markbook);
+    return saveOverFile(document);
+}

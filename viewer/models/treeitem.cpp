@@ -1,0 +1,21 @@
+#include "treeitem.h"
+
+TreeItem::TreeItem(int kind_, const QList<QVariant>& itemData_, TreeItem* parent_)
+    : kind(kind_)
+    , itemData(itemData_)
+    , parent(parent_)
+{ }
+
+TreeItem::~TreeItem()
+{
+    qDeleteAll(children);
+}
+
+void TreeItem::setCheckState(int state)
+{
+    checkState = state;
+    if (state == 1)
+        return;
+    for (TreeItem* child : qAsConst(children))
+        child->setCheckState(state);
+}

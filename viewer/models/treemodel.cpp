@@ -1,0 +1,152 @@
+#include "treemodel.h"
+
+#include <QDomDocument>
+#include <QFileInfo>
+
+#include "fileio.h"
+
+namespace {
+
+// Larger files are not model files of this system; they are left unread.
+constexpr qint64 maxModelFileSize = 256 * 1024 * 1024;
+
+} // namespace
+
+TreeModel::TreeModel(QObject* parent)
+    : QAbstractItemModel(parent)
+    , fileName(QStringLiteral("default.xml"))
+    , root(new TreeItem(TreeItem::PlainKind, {}, nullptr))
+{ }
+
+TreeModel::TreeModel(const QString& fileName_, QObject* parent)
+    : QAbstractItemModel(parent)
+    , fileName(fileName_)
+    , root(new TreeItem(TreeItem::PlainKind, {}, nullptr))
+{
+    load();
+}
+
+TreeModel::~TreeModel()
+{
+    delete root;
+}
+
+void TreeModel::load()
+{
+    bool readable = false;
+    const QByteArray bytes = FileIO::readBounded(fileName, maxModelFileSize, &readable);
+    QDomDocument document;
+    if (readable && document.setContent(bytes)) {
+        const QDomElement element = document.documentElement();
+        const QString tag = element.tagName();
+        if (tag == QLatin1String("content")) {
+            readContent(element);
+            return;
+        }
+        if (tag == QLatin1String("favorites")) {
+            readFavorites(element);
+            return;
+        }
+        if (tag == QLatin1String("markbook")) {
+            readMarkbook(element);
+            return;
+        }
+    }
+    damagedFile = QFileInfo::exists(fileName);
+}
+
+bool TreeModel::saveOverFile(const QDomDocument& document)
+{
+    if (damagedFile) {
+        if (QFileInfo::exists(fileName) && FileIO::setAside(fileName).isEmpty())
+            return false;
+        damagedFile = false;
+    }
+    return FileIO::saveDocument(fileName, document);
+}
+
+TreeItem* TreeModel::itemFor(const QModelIndex& index) const
+{
+    return index.isValid() ? static_cast<TreeItem*>(index.internalPointer()) : root;
+}
+
+QModelIndex TreeModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (!hasIndex(row, column, parent))
+        return {};
+    const TreeItem* item = itemFor(parent);
+    if (row >= item->children.size())
+        return {};
+    return createIndex(row, column, item->children.at(row));
+}
+
+QModelIndex TreeModel::parent(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return {};
+    TreeItem* item = itemFor(index)->parent;
+    if (!item || item == root)
+        return {};
+    const int row = item->parent ? item->parent->children.indexOf(item) : 0;
+    return createIndex(row, 0, item);
+}
+
+void TreeModel::nodeInfo(const QModelIndex& index, int* kind, int* count) const
+{
+    if (index.column() > 0) {
+        *kind = TreeItem::PlainKind;
+        *count = 0;
+        return;
+    }
+    const TreeItem* item = itemFor(index);
+    *kind = item->kind;
+    *count = item->children.size();
+}
+
+int TreeModel::rowCount(const QModelIndex& parent) const
+{
+    int kind = 0;
+    int count = 0;
+    nodeInfo(parent, &kind, &count);
+    return count;
+}
+
+int TreeModel::columnCount(const QModelIndex& parent) const
+{
+    return itemFor(parent)->itemData.size();
+}
+
+QVariant TreeModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const TreeItem* item = itemFor(index);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        return item->itemData.value(index.column());
+    case KindRole:
+        return item->kind;
+    case ColumnsRole:
+        return QVariant(item->itemData);
+    default:
+        return {};
+    }
+}
+
+QVariant TreeModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    return root->itemData.value(section);
+}
+
+TreeItem* TreeModel::findItem(const QString&, TreeItem*) const
+{
+    return nullptr;
+}
+
+QFont TreeModel::itemFont(bool bold)
+{
+    return QFont(QStringLiteral("Tahoma"), 14, bold ? QFont::Bold : QFont::Normal, false);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QFont>
+#include <QMap>
+
+#include "treeitem.h"
+
+class QDomDocument;
+class QDomElement;
+class QDomNode;
+
+// The item model over one XML file: contents ("content"), favorites ("favorites") or markbook
+// ("markbook"), told apart by the document element. The file is read in the constructor; a
+// missing or malformed file, or an unknown document element, leaves the root without rows.
+class TreeModel : public QAbstractItemModel
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TreeModel)
+
+public:
+    // Roles every model of the viewer answers besides display and tool tip.
+    static constexpr int KindRole = Qt::UserRole + 1; // the item's kind
+    static constexpr int ColumnsRole = Qt::UserRole + 2; // the item's whole column list
+
+    // A model without a file ("default.xml", never read).
+    explicit TreeModel(QObject* parent = nullptr);
+    // Reads fileName at once.
+    TreeModel(const QString& fileName, QObject* parent);
+    ~TreeModel() override;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex& index) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // The object item of material id at or below from; this base version finds nothing.
+    virtual TreeItem* findItem(const QString& id, TreeItem* from) const;
+
+    // For an index in a column above 0: kind 2 and no children; otherwise the kind and child
+    // count of the item behind the index (the root for an invalid index).
+    void nodeInfo(const QModelIndex& index, int* kind, int* count) const;
+
+    // The font every model of the viewer gives its rows: Tahoma, 14 points, not italic.
+    static QFont itemFont(bool bold);
+
+    QString fileName;
+    TreeItem* root;
+    QMap<int, TreeItem*> pageMap; // start page to contents chapter; filled by the contents reader
+
+protected:
+    // Saves document whole over fileName. A file that existed but could not be read into the
+    // model is first set aside beside itself, so what it held can still be recovered; when that
+    // fails nothing is written. Returns whether the file now holds the document.
+    bool saveOverFile(const QDomDocument& document);
+
+    // The item behind index; the root for an invalid index.
+    TreeItem* itemFor(const QModelIndex& index) const;
+
+private:
+    void load();
+
+    // Readers, one per document element; each appends what it reads below root.
+    void readContent(const QDomElement& root);
+    void readContentItem(const QDomElement& element, TreeItem* parent);
+    void readFavorites(const QDomNode& root);
+    void readFavoritesItem(const QDomElement& element, TreeItem* parent);
+    void readMarkbook(const QDomNode& root);
+    void readMarkbookItem(const QDomElement& element, TreeItem* parent);
+
+    // The file existed but gave no tree: it must not be overwritten before it is set aside.
+    bool damagedFile = false;
+};
