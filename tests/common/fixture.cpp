@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,6 +36,15 @@ void FixtureInstallation::write(const QString& relative, const QByteArray& bytes
     QFile file(target);
     QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(target));
     QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+void FixtureInstallation::writeImage(const QString& relative, const QImage& image) const
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY2(image.save(&buffer, "PNG"), qPrintable(relative));
+    write(relative, bytes);
 }
 
 void FixtureInstallation::enter()

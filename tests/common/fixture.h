@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -19,6 +20,8 @@ public:
 
     // Writes a whole file, creating its folders.
     void write(const QString& relative, const QByteArray& bytes) const;
+    // Writes a picture as PNG, creating its folders.
+    void writeImage(const QString& relative, const QImage& image) const;
 
     // Makes the installation the current directory until the fixture is destroyed.
     void enter();

@@ -2,7 +2,6 @@
 #include "spreadfile.h"
 #include "viewerpage.h"
 
-#include <QBuffer>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
@@ -12,7 +11,7 @@ namespace {
 const QColor figureColor(20, 40, 230);
 
 // A page picture of 1000 x 700 pixels, white, with two blue figures.
-QByteArray pagePicture()
+QImage pagePicture()
 {
     QImage image(1000, 700, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -20,11 +19,7 @@ QByteArray pagePicture()
     painter.fillRect(QRect(600, 400, 200, 150), figureColor);
     painter.fillRect(QRect(100, 100, 200, 100), figureColor);
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return image;
 }
 
 QPolygonF rectZone(qreal left, qreal top, qreal right, qreal bottom)
@@ -92,7 +87,7 @@ private:
 
 void tst_ViewerPage::initTestCase()
 {
-    fixture.write(QStringLiteral("data/textbook/pages/page.png"), pagePicture());
+    fixture.writeImage(QStringLiteral("data/textbook/pages/page.png"), pagePicture());
     fixture.enter();
 }
 

@@ -34,7 +34,8 @@ void ViewerPage::loadPage(const QString& path)
 {
     pageFile = path;
     hitzones.clear();
-    const SpreadFile::ReadResult result = SpreadFile::read(path);
+    // No spread files at all give an empty path: nothing to read.
+    const SpreadFile::ReadResult result = path.isEmpty() ? SpreadFile::ReadResult() : SpreadFile::read(path);
     if (result.status == SpreadFile::Status::Ok) {
         imageFile = result.spread.picture;
         QImage picture;
