@@ -205,6 +205,34 @@ bool FavoritesModel::dropMimeData(
     return true;
 }
 
+QModelIndex FavoritesModel::appendItem(const QModelIndex& parent, int kind, const QList<QVariant>& columns)
+{
+    TreeItem* folder = itemFor(parent);
+    const int row = folder->children.size();
+    beginInsertRows(indexOf(folder), row, row);
+    auto* item = new TreeItem(kind, columns, folder);
+    folder->children.append(item);
+    endInsertRows();
+    return createIndex(row, 0, item);
+}
+
+void FavoritesModel::removeItem(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    TreeItem* item = itemFor(index);
+    TreeItem* from = item->parent;
+    const int row = from->children.indexOf(item);
+    if (row < 0)
+        return;
+    if (dragItem && holds(dragItem, item))
+        dragItem = nullptr;
+    beginRemoveRows(indexOf(from), row, row);
+    from->children.removeAt(row);
+    endRemoveRows();
+    delete item;
+}
+
 // Moves item with its whole subtree to the end of folder.
 void FavoritesModel::moveItem(TreeItem* item, TreeItem* folder)
 {

@@ -28,6 +28,13 @@ public:
     Qt::DropActions supportedDropActions() const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // Appends a new entry of kind with columns as the last child of the folder behind parent (the
+    // root for an invalid index), announced as one inserted row. Returns its index.
+    QModelIndex appendItem(const QModelIndex& parent, int kind, const QList<QVariant>& columns);
+    // Takes the entry behind index out of the tree, announced as one removed row, and frees it
+    // with its whole subtree.
+    void removeItem(const QModelIndex& index);
+
     // The recursive step of the search below folder.
     void markMatches(const QString& str, TreeItem* folder);
 
