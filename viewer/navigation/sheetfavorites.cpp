@@ -1,0 +1,93 @@
+#include "sheetfavorites.h"
+
+#include "favorites.h"
+#include "favoritesmodel.h"
+#include "favoritesmodelproxy.h"
+#include "mytabwidget.h"
+#include "previewpane.h"
+#include "processmodels.h"
+#include "treemodel.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+SheetFavorites::SheetFavorites()
+    : QWidget(nullptr)
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setOpaqueResize(false);
+    splitter->setHandleWidth(2);
+    outer->addWidget(splitter);
+
+    // Builds favoritesModel and favoritesProxy when this is the first favorites widget.
+    auto* favorites = new Favorites(this);
+    connect(favorites, qOverload<const QModelIndex&>(&Favorites::selectMaterial), this,
+        &SheetFavorites::selectMaterial);
+
+    auto* searchPage = new QWidget;
+    auto* searchColumn = new QVBoxLayout(searchPage);
+    searchColumn->setContentsMargins(0, 3, 0, 0);
+    searchColumn->setSpacing(4);
+    auto* searchRow = new QHBoxLayout;
+    searchRow->setContentsMargins(10, 7, 10, 6);
+    searchRow->addWidget(new QLabel(tr("Найти"), searchPage));
+    auto* searchLine = new QLineEdit(searchPage);
+    searchLine->setObjectName(QStringLiteral("lineedit_search"));
+    connect(searchLine, &QLineEdit::textChanged, favoritesModel, &FavoritesModel::update);
+    searchRow->addWidget(searchLine);
+    searchColumn->addLayout(searchRow);
+    treeViewSearch = new QTreeView(searchPage);
+    treeViewSearch->header()->hide();
+    treeViewSearch->setModel(favoritesProxy);
+    connect(treeViewSearch->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        &SheetFavorites::selectMaterial2);
+    searchColumn->addWidget(treeViewSearch);
+
+    auto* tabs = new MyTabWidget2;
+    tabs->addTab(favorites, tr("Избранное"));
+    tabs->addTab(searchPage, QIcon(QStringLiteral("theme/other/icons/magnifier.png")), tr("Поиск"));
+    for (int i = 0; i < tabs->count(); ++i)
+        tabs->setTabToolTip(i, tabs->tabText(i));
+    splitter->addWidget(tabs);
+
+    preview = new PreviewPane(false, splitter);
+    splitter->addWidget(preview);
+    splitter->setStretchFactor(1, 1);
+}
+
+void SheetFavorites::selectMaterial(const QModelIndex& index)
+{
+    if (index.data(TreeModel::KindRole).toInt() != TreeItem::ObjectKind)
+        return;
+    preview->showMaterial(index.data(TreeModel::ColumnsRole).toList());
+}
+
+void SheetFavorites::selectMaterial2(const QItemSelection& selected, const QItemSelection& /*deselected*/)
+{
+    if (selected.isEmpty())
+        return;
+    selectMaterial(favoritesProxy->mapToSource(treeViewSearch->currentIndex()));
+}
+
+void SheetFavorites::showExtensive()
+{
+    preview->showExtensive();
+}
+
+void SheetFavorites::scrollUpdate()
+{
+    treeViewSearch->resizeColumnToContents(0);
+}
+
+void SheetFavorites::treeViewSearch_resize()
+{
+    treeViewSearch->resizeColumnToContents(0);
+}

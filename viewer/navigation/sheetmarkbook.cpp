@@ -1,0 +1,51 @@
+#include "sheetmarkbook.h"
+
+#include "markbookdelegate.h"
+#include "markbookmodel.h"
+#include "processmodels.h"
+#include "pupildir.h"
+#include "treeitem.h"
+#include "windowmain.h"
+
+#include <QHeaderView>
+
+namespace {
+constexpr int idColumn = 3; // of a markbook object
+}
+
+SheetMarkbook::SheetMarkbook(QWidget* parent)
+    : QTreeView(parent)
+{
+    if (!markbookModel)
+        markbookModel = new MarkbookModel(pupilDir.filePath(QStringLiteral("markbook.xml")), nullptr);
+    setItemDelegate(new MarkbookDelegate(this));
+    setModel(markbookModel);
+    expandAll();
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    header()->setDefaultAlignment(Qt::AlignCenter);
+    header()->setStretchLastSection(true);
+    connect(this, &QTreeView::doubleClicked, this, &SheetMarkbook::selectTest);
+}
+
+SheetMarkbook::~SheetMarkbook()
+{
+    // A file that cannot be replaced keeps its old content; there is nobody left to tell.
+    markbookModel->save();
+}
+
+void SheetMarkbook::selectTest(const QModelIndex& idx)
+{
+    if (!idx.isValid() || !windowMain)
+        return;
+    const auto* item = static_cast<const TreeItem*>(idx.internalPointer());
+    if (item->kind == TreeItem::ObjectKind)
+        windowMain->createWidgetInSheet(item->itemData.value(idColumn).toString());
+}
+
+void SheetMarkbook::resizeEvent(QResizeEvent* event)
+{
+    QTreeView::resizeEvent(event);
+    header()->resizeSection(0, width() - 178);
+    header()->resizeSection(1, 100);
+    header()->resizeSection(2, 50);
+}

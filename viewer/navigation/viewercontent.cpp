@@ -1,0 +1,58 @@
+#include "viewercontent.h"
+
+#include "contentmodel.h"
+#include "flashcontrol.h"
+#include "processmodels.h"
+#include "treeitem.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTreeView>
+
+namespace {
+constexpr int startPageColumn = 2; // of a contents chapter
+}
+
+ViewerContent::ViewerContent(QWidget* parent)
+    : WindowHard(0, parent)
+{
+    auto* layout = new QHBoxLayout;
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(0);
+    layout->addSpacing(20);
+
+    FlashControl* movie = FlashControl::create(this);
+    movie->setMovieProperty(QDir(QDir::currentPath()).filePath(QStringLiteral("data/content.swf")));
+    movie->setBackgroundColor(QStringLiteral("#ffffff"));
+    layout->addWidget(movie, 1);
+    layout->addSpacing(20);
+
+    treeViewContent = new QTreeView(this);
+    treeViewContent->setModel(contentModel);
+    treeViewContent->header()->setStretchLastSection(true);
+    treeViewContent->header()->hide();
+    treeViewContent->expandAll();
+    connect(treeViewContent, &QTreeView::doubleClicked, this, &ViewerContent::clicked);
+    layout->addWidget(treeViewContent, 1);
+
+    setContentLayout(layout);
+    setCaption(tr("Оглавление"));
+    adjustSize();
+}
+
+void ViewerContent::clicked(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    const auto* item = static_cast<const TreeItem*>(index.internalPointer());
+    emit jumpPage(item->itemData.value(startPageColumn).toString().toInt());
+    close();
+}
+
+void ViewerContent::resizeEvent(QResizeEvent* event)
+{
+    WindowHard::resizeEvent(event);
+    treeViewContent->header()->resizeSection(0, treeViewContent->width() - 78);
+    treeViewContent->header()->resizeSection(1, 40);
+}
