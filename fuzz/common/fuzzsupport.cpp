@@ -11,10 +11,19 @@
 
 namespace {
 
-void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+// The model tester's report of flags on the invalid index: the favorites model makes the empty
+// area of its view selectable, editable and enabled, which the tester does not expect.
+bool expectedModelReport(const QString& message)
 {
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "qFatal: %s\n", qPrintable(message));
+    return message.contains(QLatin1String("flags == Qt::ItemIsDropEnabled || flags == 0"));
+}
+
+void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const bool modelReport = context.category && qstrcmp(context.category, "qt.modeltest") == 0
+        && type != QtDebugMsg && type != QtInfoMsg;
+    if (type == QtFatalMsg || (modelReport && !expectedModelReport(message))) {
+        std::fprintf(stderr, "%s: %s\n", context.category ? context.category : "qFatal", qPrintable(message));
         std::abort();
     }
 }

@@ -1,0 +1,81 @@
+#include "treecheck.h"
+
+#include "fuzzsupport.h"
+#include "treeitem.h"
+
+#include <QAbstractItemModel>
+#include <QAbstractItemModelTester>
+#include <QSet>
+
+namespace TreeCheck {
+
+Node snapshot(const TreeItem* item, const Kept& kept)
+{
+    Node node;
+    node.kind = item->kind;
+    for (const QVariant& column : item->itemData)
+        node.columns.append(column.toString());
+    if (item->kind == TreeItem::ObjectKind)
+        return node;
+    for (const TreeItem* child : item->children) {
+        QStringList columns;
+        if (!kept(child, &columns))
+            continue;
+        Node sub = snapshot(child, kept);
+        sub.columns = columns;
+        node.children.append(sub);
+    }
+    return node;
+}
+
+void checkLinks(const TreeItem* root)
+{
+    QSet<const TreeItem*> seen;
+    QList<const TreeItem*> pending { root };
+    FUZZ_CHECK(root->parent == nullptr);
+    while (!pending.isEmpty()) {
+        const TreeItem* item = pending.takeLast();
+        FUZZ_CHECK(!seen.contains(item));
+        seen.insert(item);
+        for (const TreeItem* child : item->children) {
+            FUZZ_CHECK(child && child->parent == item);
+            pending.append(child);
+        }
+    }
+}
+
+namespace {
+
+const int viewRoles[] = { Qt::DisplayRole, Qt::DecorationRole, Qt::EditRole, Qt::ToolTipRole, Qt::FontRole,
+    Qt::TextAlignmentRole, Qt::CheckStateRole, Qt::UserRole + 1, Qt::UserRole + 2 };
+
+void walk(QAbstractItemModel* model, const QModelIndex& parent)
+{
+    const int rows = model->rowCount(parent);
+    const int columns = model->columnCount(parent);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const QModelIndex index = model->index(row, column, parent);
+            FUZZ_CHECK(index.isValid());
+            FUZZ_CHECK(model->parent(index) == parent);
+            for (const int role : viewRoles)
+                model->data(index, role);
+            model->flags(index);
+            if (column == 0)
+                walk(model, index);
+        }
+    }
+    FUZZ_CHECK(!model->index(rows, 0, parent).isValid());
+}
+
+} // namespace
+
+void walkModel(QAbstractItemModel* model)
+{
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    for (int section = 0; section <= model->columnCount(); ++section)
+        model->headerData(section, Qt::Horizontal);
+    walk(model, QModelIndex());
+}
+
+} // namespace TreeCheck

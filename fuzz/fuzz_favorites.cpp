@@ -1,0 +1,66 @@
+// The pupil's "favorites.xml": read into the favorites model, searched, saved whole whenever a
+// favorites widget closes. What the model read is what a save writes and a new model reads
+// back; a file that gave no favorites is set aside unchanged before the save replaces it.
+
+#include "favoritesmodel.h"
+#include "favoritesmodelproxy.h"
+#include "fuzzsupport.h"
+#include "treecheck.h"
+
+#include <QFile>
+
+namespace {
+
+// The writer keeps folders (caption only: the id is never written) and objects (all five).
+bool kept(const TreeItem* item, QStringList* columns)
+{
+    const auto text = [item](int column) { return item->itemData.value(column).toString(); };
+    if (item->kind == TreeItem::FolderKind)
+        *columns = QStringList { text(0) };
+    else if (item->kind == TreeItem::ObjectKind)
+        *columns = QStringList { text(0), text(1), text(2), text(3), text(4) };
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    Fuzz::initialise(true);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray input = Fuzz::input(data, size);
+    const QString file = Fuzz::writeScratch(QStringLiteral("favorites.xml"), input);
+    const QString damaged = file + QStringLiteral(".damaged");
+    QFile::remove(damaged);
+
+    TreeCheck::Node read;
+    {
+        FavoritesModel model(file, nullptr);
+        TreeCheck::checkLinks(model.root);
+        TreeCheck::walkModel(&model);
+        read = TreeCheck::snapshot(model.root, kept);
+
+        FavoritesModelProxy proxy;
+        proxy.setSourceModel(&model);
+        proxy.setDynamicSortFilter(true);
+        model.update(QStringLiteral("Новая"));
+        TreeCheck::walkModel(&proxy);
+        model.update(QString());
+        FUZZ_CHECK(proxy.rowCount() == model.rowCount());
+        FUZZ_CHECK(model.save());
+    }
+    if (QFile::exists(damaged)) {
+        QFile aside(damaged);
+        FUZZ_CHECK(aside.open(QIODevice::ReadOnly) && aside.readAll() == input);
+        FUZZ_CHECK(read.children.isEmpty());
+    }
+    FavoritesModel again(file, nullptr);
+    FUZZ_CHECK(TreeCheck::snapshot(again.root, kept) == read);
+    return 0;
+}

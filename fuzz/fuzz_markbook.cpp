@@ -1,0 +1,60 @@
+// The pupil's "markbook.xml": read into the markbook model, saved whole at exit. What the model
+// read is what a save writes and a new model reads back; a file that gave no markbook is set
+// aside unchanged before the save replaces it.
+
+#include "fuzzsupport.h"
+#include "markbookmodel.h"
+#include "treecheck.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// The writer keeps chapters (caption) and objects (caption, mark, id, history).
+bool kept(const TreeItem* item, QStringList* columns)
+{
+    const auto text = [item](int column) { return item->itemData.value(column).toString(); };
+    if (item->kind == TreeItem::ChapterKind)
+        *columns = QStringList { text(0), QString(), QString() };
+    else if (item->kind == TreeItem::ObjectKind)
+        *columns = QStringList { text(0), text(1), QString(), text(3), text(4) };
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    Fuzz::initialise();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray input = Fuzz::input(data, size);
+    const QString file = Fuzz::writeScratch(QStringLiteral("markbook.xml"), input);
+    const QString damaged = file + QStringLiteral(".damaged");
+    QFile::remove(damaged);
+
+    TreeCheck::Node read;
+    {
+        MarkbookModel model(file, nullptr);
+        TreeCheck::checkLinks(model.root);
+        TreeCheck::walkModel(&model);
+        read = TreeCheck::snapshot(model.root, kept);
+        for (const TreeCheck::Node& top : read.children)
+            FUZZ_CHECK(top.kind != TreeItem::ObjectKind || model.findItem(top.columns.value(3), model.root));
+        FUZZ_CHECK(model.save());
+    }
+    if (QFile::exists(damaged)) {
+        QFile aside(damaged);
+        FUZZ_CHECK(aside.open(QIODevice::ReadOnly) && aside.readAll() == input);
+        FUZZ_CHECK(read.children.isEmpty());
+    }
+    MarkbookModel again(file, nullptr);
+    FUZZ_CHECK(TreeCheck::snapshot(again.root, kept) == read);
+    return 0;
+}
