@@ -1,5 +1,7 @@
 #include "flashcontrol.h"
 
+#include "flashruffle.h"
+
 namespace {
 
 // The control when no player is installed: an empty area; calls have no effect and no
@@ -26,6 +28,8 @@ FlashControl* FlashControl::create(QWidget* host)
 {
     if (factoryOverride)
         return factoryOverride(host);
+    if (FlashRuffle::isInstalled())
+        return new FlashRuffle(host);
     return new NoFlashControl(host);
 }
 

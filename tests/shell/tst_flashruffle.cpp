@@ -1,0 +1,290 @@
+#include "fixture.h"
+#include "flashruffle.h"
+#include "flashruffleinvoke.h"
+#include "flashruffleprofile.h"
+#include "flashrufflescheme.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString movieFile = QStringLiteral("data/objects/m1/movie.swf");
+const int startTimeout = 30000;
+
+QString sendWrapper(const QString& message)
+{
+    return QStringLiteral("<invoke name=\"send2flash\" returntype=\"xml\"><arguments><string><![CDATA[%1]]>"
+                          "</string></arguments></invoke>")
+        .arg(message);
+}
+
+struct Call
+{
+    QString name;
+    QVariantList arguments;
+};
+
+Call parsed(const QSignalSpy& spy, int index)
+{
+    Call call;
+    if (!FlashRuffleInvoke::parse(spy.at(index).at(0).toString(), &call.name, &call.arguments))
+        call.name = QStringLiteral("<unreadable wrapper>");
+    return call;
+}
+
+// One player in a shown host window of its own.
+struct Player
+{
+    Player()
+        : host(new QWidget)
+        , control(new FlashRuffle(host.get()))
+        , calls(control, &FlashControl::flashCall)
+    {
+        host->resize(300, 150);
+        control->resize(host->size());
+        host->show();
+    }
+
+    std::unique_ptr<QWidget> host;
+    FlashRuffle* control;
+    QSignalSpy calls;
+};
+
+} // namespace
+
+class tst_FlashRuffle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void wrapperEscapesText();
+    void wrapperRoundTrip_data();
+    void wrapperRoundTrip();
+    void parsesCallToMovie();
+    void rejectsBadWrapper_data();
+    void rejectsBadWrapper();
+    void servesOnlyPlayerAndContent_data();
+    void servesOnlyPlayerAndContent();
+
+    void movieSeesFlashVars();
+    void callFunctionReachesSend2flash();
+    void backgroundColour_data();
+    void backgroundColour();
+    void badMovieRaisesNothing_data();
+    void badMovieRaisesNothing();
+
+private:
+    void requireMovie();
+
+    std::unique_ptr<FixtureInstallation> installation;
+    bool haveMovie = false;
+};
+
+void tst_FlashRuffle::initTestCase()
+{
+    FlashRuffleProfile::setPlayerFolder(QStringLiteral(RUFFLE_PLAYER_DIR));
+    QVERIFY2(FlashRuffle::isInstalled(), "the Ruffle player is not in " RUFFLE_PLAYER_DIR " (run npm ci)");
+    installation = std::make_unique<FixtureInstallation>();
+    installation->enter();
+    installation->write(QStringLiteral("data/objects/m1/other.txt"), "text");
+    QFile movie(QStringLiteral(TEST_MOVIE));
+    haveMovie = movie.open(QIODevice::ReadOnly);
+    if (haveMovie)
+        installation->write(movieFile, movie.readAll());
+}
+
+void tst_FlashRuffle::requireMovie()
+{
+#ifndef HAVE_HAXE
+    QSKIP("haxe is not installed, so the test movie could not be compiled");
+#endif
+    QVERIFY2(haveMovie, "the compiled test movie " TEST_MOVIE " is missing");
+}
+
+void tst_FlashRuffle::wrapperEscapesText()
+{
+    QCOMPARE(FlashRuffleInvoke::wrap(QStringLiteral("a\"b"), { QStringLiteral("<x>&</x>") }),
+        QStringLiteral("<invoke name=\"a&quot;b\" returntype=\"xml\"><arguments>"
+                       "<string>&lt;x&gt;&amp;&lt;/x&gt;</string></arguments></invoke>"));
+}
+
+void tst_FlashRuffle::wrapperRoundTrip_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariantList>("arguments");
+    QTest::newRow("no arguments") << QStringLiteral("f") << QVariantList();
+    QTest::newRow("message") << QStringLiteral("shell")
+                             << QVariantList { QStringLiteral("<shell action=\"save\"><result mark=\"0.8\">"
+                                                              "Ответ ]]> &amp;</result></shell>") };
+    QTest::newRow("values") << QStringLiteral("window.x.y")
+                            << QVariantList { 1.5, true, false, QVariant(), QStringLiteral("") };
+    QTest::newRow("array and object") << QStringLiteral("f")
+                                      << QVariantList { QVariantList { QStringLiteral("a"), 2.0 },
+                                             QVariantMap { { QStringLiteral("k"), QStringLiteral("v") } } };
+}
+
+void tst_FlashRuffle::wrapperRoundTrip()
+{
+    QFETCH(QString, name);
+    QFETCH(QVariantList, arguments);
+    QString readName;
+    QVariantList readArguments;
+    QVERIFY(FlashRuffleInvoke::parse(FlashRuffleInvoke::wrap(name, arguments), &readName, &readArguments));
+    QCOMPARE(readName, name);
+    QCOMPARE(readArguments, arguments);
+}
+
+void tst_FlashRuffle::parsesCallToMovie()
+{
+    QString name;
+    QVariantList arguments;
+    QVERIFY(FlashRuffleInvoke::parse(
+        sendWrapper(QStringLiteral("<flash action=\"resize\" />")), &name, &arguments));
+    QCOMPARE(name, QStringLiteral("send2flash"));
+    QCOMPARE(arguments, QVariantList { QStringLiteral("<flash action=\"resize\" />") });
+}
+
+void tst_FlashRuffle::rejectsBadWrapper_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("not xml") << QStringLiteral("<invoke name=\"f\"");
+    QTest::newRow("other root") << QStringLiteral("<call name=\"f\"><arguments/></call>");
+    QTest::newRow("no name") << QStringLiteral("<invoke><arguments/></invoke>");
+}
+
+void tst_FlashRuffle::rejectsBadWrapper()
+{
+    QFETCH(QString, text);
+    QString name = QStringLiteral("kept");
+    QVariantList arguments;
+    QVERIFY(!FlashRuffleInvoke::parse(text, &name, &arguments));
+    QCOMPARE(name, QStringLiteral("kept"));
+}
+
+void tst_FlashRuffle::servesOnlyPlayerAndContent_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("file");
+    const QString root = QDir::current().canonicalPath();
+    QTest::newRow("page") << "flashplayer://player/player.html"
+                          << ":/flashruffle/player.html";
+    QTest::newRow("player file")
+        << "flashplayer://player/ruffle/ruffle.js"
+        << QDir(QStringLiteral(RUFFLE_PLAYER_DIR)).filePath(QStringLiteral("ruffle.js"));
+    QTest::newRow("content file") << "flashplayer://player/content/data/objects/m1/other.txt"
+                                  << root + "/data/objects/m1/other.txt";
+    QTest::newRow("content, escaped")
+        << "flashplayer://player/content/data/objects/m1/%6Fther.txt" << root + "/data/objects/m1/other.txt";
+    QTest::newRow("above the installation") << "flashplayer://player/content/../../etc/passwd" << QString();
+    QTest::newRow("above, escaped") << "flashplayer://player/content/%2E%2E/%2E%2E/etc/passwd" << QString();
+    QTest::newRow("absolute") << "flashplayer://player/content//etc/passwd" << QString();
+    QTest::newRow("folder") << "flashplayer://player/content/data" << QString();
+    QTest::newRow("missing") << "flashplayer://player/content/data/none.swf" << QString();
+    QTest::newRow("out of player folder") << "flashplayer://player/ruffle/..%2F..%2Fx" << QString();
+    QTest::newRow("other page file") << "flashplayer://player/etc/passwd" << QString();
+    QTest::newRow("other host") << "flashplayer://evil/player.html" << QString();
+    QTest::newRow("other scheme") << "file:///etc/passwd" << QString();
+}
+
+void tst_FlashRuffle::servesOnlyPlayerAndContent()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, file);
+    QCOMPARE(FlashRuffleScheme::localFile(QUrl(url)), file);
+}
+
+void tst_FlashRuffle::movieSeesFlashVars()
+{
+    requireMovie();
+    Player player;
+    player.control->setFlashVars(
+        QStringLiteral("bgcolor=%23ffffff&param=C%3A%5Cdata%5Cp.xml&history=&type=con"
+                       "&caption=%D0%90%20b&user=pupil1"));
+    player.control->setMovie(installation->path(movieFile));
+    player.control->setBackgroundColor(QStringLiteral("#ffffff"));
+    QTRY_VERIFY_WITH_TIMEOUT(player.calls.count() > 0, startTimeout);
+    const Call started = parsed(player.calls, 0);
+    QCOMPARE(started.name, QStringLiteral("started"));
+    QCOMPARE(started.arguments,
+        (QVariantList {
+            QStringLiteral("А b"), QStringLiteral("C:\\data\\p.xml"), QStringLiteral("pupil1") }));
+}
+
+void tst_FlashRuffle::callFunctionReachesSend2flash()
+{
+    requireMovie();
+    Player player;
+    player.control->setMovieProperty(installation->path(movieFile));
+    QTRY_VERIFY_WITH_TIMEOUT(player.calls.count() > 0, startTimeout);
+
+    const QString message
+        = QStringLiteral("<flash action=\"send\"><text a=\"1\">Привет &amp; ]] \\</text></flash>");
+    player.control->callFunction(sendWrapper(message));
+    QTRY_COMPARE(player.calls.count(), 2);
+    const Call echo = parsed(player.calls, 1);
+    QCOMPARE(echo.name, QStringLiteral("echo"));
+    QCOMPARE(echo.arguments, QVariantList { message });
+
+    player.control->callFunction(QStringLiteral("<invoke name=\"notThere\"><arguments/></invoke>"));
+    player.control->callFunction(QStringLiteral("not a wrapper"));
+    player.control->callFunction(sendWrapper(QStringLiteral("again")));
+    QTRY_COMPARE(player.calls.count(), 3);
+    QCOMPARE(parsed(player.calls, 2).arguments, QVariantList { QStringLiteral("again") });
+}
+
+void tst_FlashRuffle::backgroundColour_data()
+{
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("as the movie's") << QString() << QColor(Qt::white);
+    QTest::newRow("red") << QStringLiteral("#ff0000") << QColor(Qt::red);
+    QTest::newRow("blue") << QStringLiteral("#0000ff") << QColor(Qt::blue);
+}
+
+void tst_FlashRuffle::backgroundColour()
+{
+    requireMovie();
+    QFETCH(QString, colour);
+    QFETCH(QColor, expected);
+    Player player;
+    player.control->setMovie(installation->path(movieFile));
+    if (!colour.isEmpty())
+        player.control->setBackgroundColor(colour);
+    QTRY_VERIFY_WITH_TIMEOUT(player.calls.count() > 0, startTimeout);
+    const QPoint centre = player.control->rect().center();
+    QTRY_COMPARE_WITH_TIMEOUT(player.control->grab().toImage().pixelColor(centre), expected, 10000);
+}
+
+void tst_FlashRuffle::badMovieRaisesNothing_data()
+{
+    QTest::addColumn<QString>("movie");
+    QTest::newRow("missing") << QStringLiteral("data/objects/m1/none.swf");
+    QTest::newRow("not a movie") << QStringLiteral("data/objects/m1/other.txt");
+    QTest::newRow("empty path") << QString();
+}
+
+void tst_FlashRuffle::badMovieRaisesNothing()
+{
+    requireMovie();
+    QFETCH(QString, movie);
+    Player bad;
+    bad.control->setMovie(movie.isEmpty() ? QString() : installation->path(movie));
+    bad.control->callFunction(sendWrapper(QStringLiteral("x")));
+    // A good movie started after the bad one: by its first call the bad one has had its chance.
+    Player good;
+    good.control->setMovie(installation->path(movieFile));
+    QTRY_VERIFY_WITH_TIMEOUT(good.calls.count() > 0, startTimeout);
+    bad.control->callFunction(sendWrapper(QStringLiteral("y")));
+    QTest::qWait(200);
+    QCOMPARE(bad.calls.count(), 0);
+}
+
+QTEST_MAIN(tst_FlashRuffle)
+#include "tst_flashruffle.moc"

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "flashcontrol.h"
+
+class FlashRuffleBridge;
+class QWebEngineView;
+
+// The Flash player backend: the Ruffle Flash emulator playing in a web view. The movie's
+// external calls come back as flashCall with their invoke wrapper; callFunction runs the
+// movie's callback named in its wrapper. All movies share one web profile and page origin.
+class FlashRuffle final : public FlashControl
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FlashRuffle)
+
+public:
+    explicit FlashRuffle(QWidget* host);
+
+    // True when the player's files are installed, so that this backend can play.
+    static bool isInstalled();
+
+    void setFlashVars(const QString& query) override;
+    void setMovie(const QString& path) override;
+    void setBackgroundColor(const QString& color) override;
+    void setMovieProperty(const QString& absolutePath) override;
+    void callFunction(const QString& invokeRequest) override;
+
+private:
+    void onPageReady();
+    void scheduleStart();
+    void start();
+
+    QWebEngineView* view;
+    FlashRuffleBridge* bridge;
+    QString flashVars;
+    QString movieUrl;
+    QString background;
+    bool movieGiven = false;
+    bool pageReady = false;
+    bool startPending = false;
+};

@@ -1,0 +1,15 @@
+#include "flashrufflebridge.h"
+
+FlashRuffleBridge::FlashRuffleBridge(QObject* parent)
+    : QObject(parent)
+{ }
+
+void FlashRuffleBridge::ready()
+{
+    emit pageReady();
+}
+
+void FlashRuffleBridge::externalCall(const QString& name, const QVariantList& arguments)
+{
+    emit movieCalled(name, arguments);
+}

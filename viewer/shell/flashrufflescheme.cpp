@@ -1,0 +1,155 @@
+#include "flashrufflescheme.h"
+
+#include "fileio.h"
+#include "flashruffleprofile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+
+namespace {
+
+const char schemeName[] = "flashplayer";
+const QLatin1String playerHost("player");
+const QLatin1String rufflePrefix("/ruffle/");
+const QLatin1String contentPrefix("/content/");
+
+// The page and its scripts, served from the resources built into the program.
+QString builtInFile(const QString& path)
+{
+    if (path == QLatin1String("/player.html") || path == QLatin1String("/player.js"))
+        return QStringLiteral(":/flashruffle") + path;
+    if (path == QLatin1String("/qwebchannel.js"))
+        return QStringLiteral(":/qtwebchannel/qwebchannel.js");
+    return QString();
+}
+
+QString playerFile(const QString& name)
+{
+    if (!FileIO::isPlainComponent(name))
+        return QString();
+    const QFileInfo file(QDir(FlashRuffleProfile::playerFolder()).filePath(name));
+    return file.isFile() ? file.absoluteFilePath() : QString();
+}
+
+// A file inside the content installation, after every link and ".." is resolved.
+QString contentFile(const QString& relative)
+{
+    const QString root = QDir::current().canonicalPath();
+    const QFileInfo file(QDir(root).filePath(relative));
+    const QString canonical = file.canonicalFilePath();
+    if (root.isEmpty() || canonical.isEmpty() || !QFileInfo(canonical).isFile())
+        return QString();
+    return canonical.startsWith(root + QLatin1Char('/')) ? canonical : QString();
+}
+
+QByteArray mimeType(const QString& path)
+{
+    if (path.endsWith(QLatin1String(".html")))
+        return QByteArrayLiteral("text/html");
+    if (path.endsWith(QLatin1String(".js")))
+        return QByteArrayLiteral("application/javascript");
+    if (path.endsWith(QLatin1String(".wasm")))
+        return QByteArrayLiteral("application/wasm");
+    if (path.endsWith(QLatin1String(".swf"), Qt::CaseInsensitive))
+        return QByteArrayLiteral("application/x-shockwave-flash");
+    return QByteArrayLiteral("application/octet-stream");
+}
+
+} // namespace
+
+// The page's files live in this library's resources, which a static library must load itself.
+static void registerAtStartUp()
+{
+    Q_INIT_RESOURCE(flashruffle);
+    FlashRuffleScheme::registerScheme();
+}
+
+// Runs as the application object is made, before any web view can exist.
+Q_COREAPP_STARTUP_FUNCTION(registerAtStartUp)
+
+namespace FlashRuffleScheme {
+
+void registerScheme()
+{
+    if (QWebEngineUrlScheme::schemeByName(schemeName).name() == schemeName)
+        return;
+    QWebEngineUrlScheme scheme(schemeName);
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
+    QWebEngineUrlScheme::registerScheme(scheme);
+}
+
+QUrl pageUrl()
+{
+    QUrl url;
+    url.setScheme(QLatin1String(schemeName));
+    url.setHost(playerHost);
+    url.setPath(QStringLiteral("/player.html"));
+    return url;
+}
+
+QUrl movieUrl(const QString& path)
+{
+    if (path.isEmpty())
+        return QUrl();
+    const QString root = QDir::current().canonicalPath();
+    const QString file = contentFile(QDir(root).relativeFilePath(QFileInfo(path).absoluteFilePath()));
+    if (file.isEmpty())
+        return QUrl();
+    QUrl url = pageUrl();
+    url.setPath(QString(contentPrefix) + QDir(root).relativeFilePath(file));
+    return url;
+}
+
+QString localFile(const QUrl& url)
+{
+    if (url.scheme() != QLatin1String(schemeName) || url.host() != playerHost)
+        return QString();
+    const QString path = url.path(QUrl::FullyDecoded);
+    if (path.startsWith(rufflePrefix))
+        return playerFile(path.mid(rufflePrefix.size()));
+    if (path.startsWith(contentPrefix))
+        return contentFile(path.mid(contentPrefix.size()));
+    return builtInFile(path);
+}
+
+} // namespace FlashRuffleScheme
+
+FlashRuffleSchemeHandler::FlashRuffleSchemeHandler(QObject* parent)
+    : QWebEngineUrlSchemeHandler(parent)
+{ }
+
+void FlashRuffleSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
+{
+    if (job->requestMethod() != QByteArrayLiteral("GET")) {
+        job->fail(QWebEngineUrlRequestJob::RequestDenied);
+        return;
+    }
+    const QString path = FlashRuffleScheme::localFile(job->requestUrl());
+    auto* file = new QFile(path);
+    if (path.isEmpty() || !file->open(QIODevice::ReadOnly)) {
+        delete file;
+        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        return;
+    }
+    // The engine reads the file after this returns; it goes when the request does.
+    connect(job, &QObject::destroyed, file, &QObject::deleteLater);
+    job->reply(mimeType(path), file);
+}
+
+FlashRuffleRequestGuard::FlashRuffleRequestGuard(QObject* parent)
+    : QWebEngineUrlRequestInterceptor(parent)
+{ }
+
+void FlashRuffleRequestGuard::interceptRequest(QWebEngineUrlRequestInfo& info)
+{
+    const QString scheme = info.requestUrl().scheme();
+    // data: and blob: addresses hold what the page itself made in memory.
+    const bool local = scheme == QLatin1String(schemeName) || scheme == QLatin1String("data")
+        || scheme == QLatin1String("blob");
+    info.block(!local);
+}
