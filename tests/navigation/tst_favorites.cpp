@@ -1,0 +1,396 @@
+#include "favorites.h"
+#include "favoritesexport.h"
+#include "favoritesmodel.h"
+#include "favoritesmodelproxy.h"
+#include "navigationfixture.h"
+#include "processmodels.h"
+#include "sheetfavorites.h"
+#include "treeitem.h"
+#include "windowfavorites.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTreeView>
+#include <QtTest>
+
+#include <memory>
+
+class tst_Favorites : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void newFolderGoesWhereSelected_data();
+    void newFolderGoesWhereSelected();
+    void topLevelInsertionIsOneRowAndResetsSearch();
+    void deleteAsksFirst_data();
+    void deleteAsksFirst();
+    void deletingFolderRemovesSubtreeFromFile();
+    void dropRules_data();
+    void dropRules();
+    void exportCopiesOnceAndOnlyPlainFiles();
+    void exportRefusesUnsafeIds_data();
+    void exportRefusesUnsafeIds();
+    void everyWidgetWritesFileWhenDestroyed();
+
+    void windowStartsWithCaption();
+    void windowAddsUnderName();
+    void windowWritesFileWhenClosed();
+
+    void tabPreviewsObjectsOnly();
+    void tabSearchListPreviewsSameMaterial();
+
+private:
+    QTreeView* tree(QWidget* widget) const { return widget->findChild<QTreeView*>(); }
+    // Clicks the entry in the shown widget's tree, as the pupil does before deleting or exporting.
+    void press(QWidget* widget, const QModelIndex& index) const;
+    QModelIndex entry(const QString& display, const QModelIndex& parent = QModelIndex()) const;
+    QByteArray savedFile() const;
+
+    std::unique_ptr<NavigationFixture> fixture;
+};
+
+namespace {
+
+const QByteArray favoritesFile = R"(<favorites>
+    <folder caption="Физика">
+        <folder caption="Опыты">
+            <object caption="Тест А" type="con" id="t1" path="p2" name="Мой тест"/>
+        </folder>
+        <object caption="Анимация А" type="ani" id="m1" path="p1" name="Моя анимация"/>
+    </folder>
+    <object caption="Анимация В" type="ani" id="m3" path="p5" name="Верхняя"/>
+</favorites>
+)";
+
+QStringList childNames(const QModelIndex& parent)
+{
+    QStringList names;
+    for (int row = 0; row < favoritesModel->rowCount(parent); ++row)
+        names << favoritesModel->index(row, 0, parent).data().toString();
+    return names;
+}
+
+} // namespace
+
+void tst_Favorites::init()
+{
+    fixture = std::make_unique<NavigationFixture>();
+    fixture->installation.write(QStringLiteral("home/pupils/Иванов/favorites.xml"), favoritesFile);
+}
+
+void tst_Favorites::cleanup()
+{
+    fixture.reset();
+}
+
+QModelIndex tst_Favorites::entry(const QString& display, const QModelIndex& parent) const
+{
+    const QModelIndexList found = favoritesModel->match(favoritesModel->index(0, 0, parent), Qt::DisplayRole,
+        display, 1, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.value(0);
+}
+
+void tst_Favorites::press(QWidget* widget, const QModelIndex& index) const
+{
+    widget->resize(300, 400);
+    widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget));
+    QTreeView* view = tree(widget);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
+    QCOMPARE(view->currentIndex(), index);
+}
+
+QByteArray tst_Favorites::savedFile() const
+{
+    QFile file(fixture->pupilPath(QStringLiteral("favorites.xml")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void tst_Favorites::newFolderGoesWhereSelected_data()
+{
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("expectedFolder");
+    QTest::newRow("nothing selected") << QString() << QString();
+    QTest::newRow("folder selected") << "Физика"
+                                     << "Физика";
+    QTest::newRow("object in folder") << "Мой тест"
+                                      << "Опыты";
+    QTest::newRow("top-level object") << "Верхняя" << QString();
+}
+
+void tst_Favorites::newFolderGoesWhereSelected()
+{
+    QFETCH(QString, selected);
+    QFETCH(QString, expectedFolder);
+    Favorites widget(nullptr);
+    if (!selected.isEmpty())
+        tree(&widget)->setCurrentIndex(entry(selected));
+    widget.findChild<QPushButton*>(QStringLiteral("button_append"))->click();
+
+    const QModelIndex folder = expectedFolder.isEmpty() ? QModelIndex() : entry(expectedFolder);
+    QCOMPARE(childNames(folder).constLast(), QStringLiteral("Новая папка"));
+    if (folder.isValid() && selected == expectedFolder)
+        QVERIFY(tree(&widget)->isExpanded(folder));
+    const QModelIndex added = favoritesModel->index(favoritesModel->rowCount(folder) - 1, 0, folder);
+    QCOMPARE(added.data(TreeModel::KindRole).toInt(), int(TreeItem::FolderKind));
+}
+
+void tst_Favorites::topLevelInsertionIsOneRowAndResetsSearch()
+{
+    Favorites widget(nullptr);
+    QSignalSpy inserted(favoritesModel, &QAbstractItemModel::rowsInserted);
+    QSignalSpy searchReset(favoritesProxy, &QAbstractItemModel::modelReset);
+    widget.findChild<QPushButton*>(QStringLiteral("button_append"))->click();
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(inserted.at(0).at(0).value<QModelIndex>(), QModelIndex());
+    QCOMPARE(inserted.at(0).at(1).toInt(), 2);
+    QCOMPARE(inserted.at(0).at(2).toInt(), 2);
+    QVERIFY(searchReset.count() >= 1);
+    QCOMPARE(favoritesProxy->rowCount(), 3);
+}
+
+void tst_Favorites::deleteAsksFirst_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("yes") << "Да" << true;
+    QTest::newRow("no") << "Нет" << false;
+    QTest::newRow("closed") << QString() << false;
+}
+
+void tst_Favorites::deleteAsksFirst()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, removed);
+    Favorites widget(nullptr);
+    press(&widget, entry(QStringLiteral("Верхняя")));
+    MessageBoxAnswer box(answer);
+    widget.findChild<QPushButton*>(QStringLiteral("button_remove"))->click();
+    QCOMPARE(box.titles, QStringList { QStringLiteral("Предупреждение!") });
+    QCOMPARE(box.texts, QStringList { QStringLiteral("Вы действительно хотите удалить элемент?") });
+    QCOMPARE(entry(QStringLiteral("Верхняя")).isValid(), !removed);
+}
+
+void tst_Favorites::deletingFolderRemovesSubtreeFromFile()
+{
+    {
+        Favorites widget(nullptr);
+        press(&widget, entry(QStringLiteral("Физика")));
+        QSignalSpy removedRows(favoritesModel, &QAbstractItemModel::rowsRemoved);
+        MessageBoxAnswer box(QStringLiteral("Да"));
+        widget.findChild<QPushButton*>(QStringLiteral("button_remove"))->click();
+        QCOMPARE(removedRows.count(), 1);
+        QCOMPARE(childNames(QModelIndex()), QStringList { QStringLiteral("Верхняя") });
+    }
+    const QByteArray saved = savedFile();
+    QVERIFY(saved.contains("Верхняя"));
+    QVERIFY(!saved.contains("Физика"));
+    QVERIFY(!saved.contains("Мой тест"));
+}
+
+void tst_Favorites::dropRules_data()
+{
+    QTest::addColumn<QString>("dragged");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("expectedFolder"); // empty: refused
+    QTest::newRow("object onto folder") << "Верхняя"
+                                        << "Опыты"
+                                        << "Опыты";
+    QTest::newRow("object onto object") << "Верхняя"
+                                        << "Моя анимация" << QString();
+    QTest::newRow("folder into own subfolder") << "Физика"
+                                               << "Опыты" << QString();
+    QTest::newRow("folder onto itself") << "Физика"
+                                        << "Физика" << QString();
+}
+
+void tst_Favorites::dropRules()
+{
+    QFETCH(QString, dragged);
+    QFETCH(QString, target);
+    QFETCH(QString, expectedFolder);
+    Favorites widget(nullptr);
+
+    // What the tree hands the model for a drop onto the target row.
+    std::unique_ptr<QMimeData> data(favoritesModel->mimeData({ entry(dragged) }));
+    const bool accepted = favoritesModel->dropMimeData(data.get(), Qt::MoveAction, -1, -1, entry(target));
+
+    QCOMPARE(accepted, !expectedFolder.isEmpty());
+    if (expectedFolder.isEmpty()) {
+        QVERIFY(entry(dragged).isValid());
+        QCOMPARE(
+            childNames(QModelIndex()), (QStringList { QStringLiteral("Физика"), QStringLiteral("Верхняя") }));
+        QCOMPARE(childNames(entry(QStringLiteral("Опыты"))), QStringList { QStringLiteral("Мой тест") });
+    } else {
+        QCOMPARE(childNames(entry(expectedFolder)).constLast(), dragged);
+        QCOMPARE(childNames(QModelIndex()), QStringList { QStringLiteral("Физика") });
+    }
+}
+
+void tst_Favorites::exportCopiesOnceAndOnlyPlainFiles()
+{
+    const QString material = fixture->installation.path(QStringLiteral("data/objects/m1/"));
+    fixture->installation.write(QStringLiteral("data/objects/m1/sub/inner.txt"), "inner");
+    fixture->installation.write(QStringLiteral("outside.txt"), "secret");
+    QVERIFY(QFile::link(fixture->installation.path(QStringLiteral("outside.txt")), material + "link.txt"));
+    QTemporaryDir target;
+
+    Favorites widget(nullptr);
+    tree(&widget)->expandAll();
+    press(&widget, entry(QStringLiteral("Моя анимация")));
+    QVERIFY(widget.findChild<QPushButton*>(QStringLiteral("button_export"))->isEnabled());
+    int dialogs = 0;
+    const auto answerFolderDialog = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            ++dialogs;
+            dialog->setDirectory(target.path());
+            dialog->selectFile(target.path());
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+    };
+    answerFolderDialog();
+    widget.findChild<QPushButton*>(QStringLiteral("button_export"))->click();
+    QCOMPARE(dialogs, 1);
+    QDir exported(target.filePath(QStringLiteral("m1")));
+    QCOMPARE(exported.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+        (QStringList { QStringLiteral("normal.xml"), QStringLiteral("picture.png") }));
+
+    // The second export into the same folder copies nothing and keeps what is there.
+    QFile mine(exported.filePath(QStringLiteral("normal.xml")));
+    QVERIFY(mine.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    mine.write("pupil's own");
+    mine.close();
+    fixture->installation.write(QStringLiteral("data/objects/m1/new.txt"), "new");
+    answerFolderDialog();
+    widget.findChild<QPushButton*>(QStringLiteral("button_export"))->click();
+    QCOMPARE(dialogs, 2);
+    QVERIFY(!exported.exists(QStringLiteral("new.txt")));
+    QVERIFY(mine.open(QIODevice::ReadOnly));
+    QCOMPARE(mine.readAll(), QByteArray("pupil's own"));
+}
+
+void tst_Favorites::exportRefusesUnsafeIds_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::newRow("parent") << "..";
+    QTest::newRow("climb") << "../objects/m1";
+    QTest::newRow("absolute") << "/tmp";
+    QTest::newRow("empty") << "";
+}
+
+void tst_Favorites::exportRefusesUnsafeIds()
+{
+    QFETCH(QString, id);
+    QTemporaryDir target;
+    QCOMPARE(exportMaterialFiles(id, target.path()), 0);
+    QVERIFY(QDir(target.path()).isEmpty());
+}
+
+void tst_Favorites::everyWidgetWritesFileWhenDestroyed()
+{
+    auto* first = new Favorites(nullptr);
+    {
+        Favorites second(nullptr);
+        second.findChild<QPushButton*>(QStringLiteral("button_append"))->click();
+    }
+    QVERIFY(savedFile().contains("Новая папка"));
+    QFile::remove(fixture->pupilPath(QStringLiteral("favorites.xml")));
+    delete first;
+    QVERIFY(savedFile().contains("Новая папка"));
+    QVERIFY(savedFile().contains("Моя анимация"));
+}
+
+void tst_Favorites::windowStartsWithCaption()
+{
+    WindowFavorites window(QStringLiteral("m2"), nullptr);
+    auto* name = window.findChild<QLineEdit*>();
+    QCOMPARE(name->text(), QStringLiteral("«Картинка Б»"));
+    QCOMPARE(name->cursorPosition(), 0);
+}
+
+void tst_Favorites::windowAddsUnderName()
+{
+    WindowFavorites window(QStringLiteral("m2"), nullptr);
+    auto* name = window.findChild<QLineEdit*>();
+    auto* add = window.findChild<QPushButton*>(QStringLiteral("button_append_resource"));
+    name->clear();
+    add->click();
+    QCOMPARE(favoritesModel->rowCount(), 2);
+
+    name->setText(QStringLiteral("Картинка"));
+    add->click();
+    add->click();
+    QCOMPARE(childNames(QModelIndex()).mid(2),
+        (QStringList { QStringLiteral("Картинка"), QStringLiteral("Картинка") }));
+    const QVariantList columns = favoritesModel->index(3, 0).data(TreeModel::ColumnsRole).toList();
+    QCOMPARE(columns,
+        (QVariantList { QStringLiteral("«Картинка Б»"), QStringLiteral("pic"), QStringLiteral("m2"),
+            QStringLiteral("p3"), QStringLiteral("Картинка") }));
+
+    tree(&window)->setCurrentIndex(entry(QStringLiteral("Опыты")));
+    add->click();
+    QCOMPARE(childNames(entry(QStringLiteral("Опыты"))).constLast(), QStringLiteral("Картинка"));
+}
+
+void tst_Favorites::windowWritesFileWhenClosed()
+{
+    auto window = std::make_unique<WindowFavorites>(QStringLiteral("m2"), nullptr);
+    window->findChild<QPushButton*>(QStringLiteral("button_append_resource"))->click();
+    window.reset();
+    QVERIFY(savedFile().contains("«Картинка Б»"));
+}
+
+void tst_Favorites::tabPreviewsObjectsOnly()
+{
+    SheetFavorites sheet;
+    auto* header = sheet.findChild<QLabel*>(QStringLiteral("label_hdr"));
+    auto* extensive = sheet.findChild<QPushButton*>(QStringLiteral("button_extensive"));
+    QTreeView* view = sheet.findChild<Favorites*>()->findChild<QTreeView*>();
+
+    view->setCurrentIndex(entry(QStringLiteral("Физика")));
+    QVERIFY(header->text().isEmpty());
+    QVERIFY(!extensive->isEnabled());
+
+    view->setCurrentIndex(entry(QStringLiteral("Моя анимация")));
+    QCOMPARE(header->text(), QStringLiteral("  Анимация А"));
+    QVERIFY(extensive->isEnabled());
+
+    view->setCurrentIndex(entry(QStringLiteral("Опыты")));
+    QCOMPARE(header->text(), QStringLiteral("  Анимация А"));
+}
+
+void tst_Favorites::tabSearchListPreviewsSameMaterial()
+{
+    SheetFavorites sheet;
+    auto* header = sheet.findChild<QLabel*>(QStringLiteral("label_hdr"));
+    auto* search = sheet.findChild<QLineEdit*>(QStringLiteral("lineedit_search"));
+    QTreeView* list = nullptr;
+    for (QTreeView* view : sheet.findChildren<QTreeView*>()) {
+        if (view->model() == favoritesProxy)
+            list = view;
+    }
+    QVERIFY(list);
+
+    search->setText(QStringLiteral("ТЕСТ"));
+    QCOMPARE(list->model()->rowCount(), 1);
+    const QModelIndex physics = list->model()->index(0, 0);
+    const QModelIndex experiments = list->model()->index(0, 0, physics);
+    const QModelIndex test = list->model()->index(0, 0, experiments);
+    QCOMPARE(test.data().toString(), QStringLiteral("Мой тест"));
+    list->setCurrentIndex(test);
+    QCOMPARE(header->text(), QStringLiteral("  Тест А"));
+}
+
+QTEST_MAIN(tst_Favorites)
+#include "tst_favorites.moc"
