@@ -1,0 +1,48 @@
+#include "generator.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace {
+
+bool failed = false;
+
+} // namespace
+
+bool reportFailure(const QString& path, const QString& reason)
+{
+    QTextStream(stderr) << "demo_generator: " << path << ": " << reason << "\n";
+    failed = true;
+    return false;
+}
+
+bool writeFile(const QDir& root, const QString& relative, const QByteArray& bytes)
+{
+    const QString path = root.absoluteFilePath(relative);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return reportFailure(path, QStringLiteral("cannot create its folder"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return reportFailure(path, file.errorString());
+    return true;
+}
+
+bool writeImage(const QDir& root, const QString& relative, const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, QFileInfo(relative).suffix().toLatin1());
+    writer.setQuality(92);
+    if (!writer.write(image))
+        return reportFailure(root.absoluteFilePath(relative), writer.errorString());
+    return writeFile(root, relative, bytes);
+}
+
+bool generationFailed()
+{
+    return failed;
+}

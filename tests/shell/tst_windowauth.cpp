@@ -1,0 +1,329 @@
+#include "apptables.h"
+#include "fixture.h"
+#include "modalwatcher.h"
+#include "pupilkeys.h"
+#include "windowauth.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const QString pupils = QStringLiteral("home/morvane/Ливорна/03/pupils/");
+const QString wrongPassword = QStringLiteral("Ошибка: Неверный пароль");
+
+// The login window's fields, found by their object names.
+struct Login
+{
+    explicit Login(WindowAuth& login)
+        : window(login)
+        , name(login.findChild<QComboBox*>(QStringLiteral("uname")))
+        , password(login.findChild<QLineEdit*>(QStringLiteral("lineedit_password")))
+        , confirm(login.findChild<QLineEdit*>(QStringLiteral("lineedit_confirm")))
+        , remember(login.findChild<QCheckBox*>())
+        , enter(login.findChild<QPushButton*>(QStringLiteral("button_enter")))
+    { }
+
+    bool confirmShown() const { return confirm->isVisibleTo(&window); }
+    bool rememberShown() const { return remember->isVisibleTo(&window); }
+    void type(const QString& pupil, const QString& pass, const QString& again = QString())
+    {
+        name->setEditText(pupil);
+        password->setText(pass);
+        confirm->setText(again);
+    }
+
+    WindowAuth& window;
+    QComboBox* name;
+    QLineEdit* password;
+    QLineEdit* confirm;
+    QCheckBox* remember;
+    QPushButton* enter;
+};
+
+} // namespace
+
+class tst_WindowAuth : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void noPupilsStartsInNewPupilState();
+    void registerNewPupil_data();
+    void registerNewPupil();
+    void mismatchKeepsFoldersOnly();
+    void invalidNames_data();
+    void invalidNames();
+    void listsOnlyPupilsWithKeys();
+    void existingPupilLogin_data();
+    void existingPupilLogin();
+    void rememberUpgradesSixteenToThirtyTwo();
+    void rememberedPupilLogsInWithEnterAlone();
+    void keyFileOfOtherSizeRefusedSilently();
+    void typingClearsPasswords();
+    void escapeDoesNotClose();
+    void rememberPrefixFromEnvironment();
+
+private:
+    QByteArray keys(const QString& pupil) const;
+    bool loggedIn(const QString& pupil) const;
+
+    std::unique_ptr<FixtureInstallation> fixture;
+};
+
+void tst_WindowAuth::initTestCase()
+{
+    subjectName = QStringLiteral("Ливорна");
+}
+
+void tst_WindowAuth::init()
+{
+    fixture = std::make_unique<FixtureInstallation>();
+    pupilDir = QDir();
+}
+
+void tst_WindowAuth::cleanup()
+{
+    fixture.reset();
+}
+
+QByteArray tst_WindowAuth::keys(const QString& pupil) const
+{
+    QFile file(fixture->path(pupils + pupil + QStringLiteral("/pupil.keys")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
+}
+
+bool tst_WindowAuth::loggedIn(const QString& pupil) const
+{
+    return pupilDir == QDir(fixture->path(pupils + pupil));
+}
+
+void tst_WindowAuth::noPupilsStartsInNewPupilState()
+{
+    WindowAuth window(nullptr);
+    Login login(window);
+    QCOMPARE(login.name->count(), 0);
+    QCOMPARE(login.name->currentText(), QString());
+    QVERIFY(login.confirmShown());
+    QVERIFY(login.rememberShown());
+    QVERIFY(!login.remember->isChecked());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Введите имя пользователя"));
+    QCOMPARE(pupilDir, QDir(fixture->path(QStringLiteral("home/morvane/Ливорна/03"))));
+    QVERIFY(QFileInfo(fixture->path(pupils)).isDir());
+}
+
+void tst_WindowAuth::registerNewPupil_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("remember");
+    QTest::newRow("plain") << QStringLiteral("секрет") << false;
+    QTest::newRow("remembered") << QStringLiteral("секрет") << true;
+    QTest::newRow("empty password") << QString() << false;
+}
+
+void tst_WindowAuth::registerNewPupil()
+{
+    QFETCH(QString, password);
+    QFETCH(bool, remember);
+    WindowAuth window(nullptr);
+    Login login(window);
+    login.type(QStringLiteral("Аня"), password, password);
+    login.remember->setChecked(remember);
+    ModalWatcher watcher;
+    window.show();
+    login.enter->click();
+    QVERIFY2(watcher.messages.isEmpty(), qPrintable(watcher.messages.join(QLatin1Char('\n'))));
+    const QByteArray digest = PupilKeys::digest(password);
+    QCOMPARE(keys(QStringLiteral("Аня")), remember ? PupilKeys::token(digest) + digest : digest);
+    QVERIFY(QFileInfo(fixture->path(pupils + QStringLiteral("Аня/comments"))).isDir());
+    QVERIFY(loggedIn(QStringLiteral("Аня")));
+    QVERIFY(!window.isVisible());
+}
+
+void tst_WindowAuth::mismatchKeepsFoldersOnly()
+{
+    WindowAuth window(nullptr);
+    Login login(window);
+    login.type(QStringLiteral("Борис"), QStringLiteral("один"), QStringLiteral("два"));
+    ModalWatcher watcher;
+    window.show();
+    login.enter->click();
+    QCOMPARE(watcher.messages, QStringList { QStringLiteral("Ошибка: Пароли не совпадают") });
+    QVERIFY(QFileInfo(fixture->path(pupils + QStringLiteral("Борис/comments"))).isDir());
+    QCOMPARE(keys(QStringLiteral("Борис")), QByteArray("missing"));
+    QVERIFY(!loggedIn(QStringLiteral("Борис")));
+    QVERIFY(window.isVisible());
+    QCOMPARE(login.password->text(), QStringLiteral("один"));
+}
+
+void tst_WindowAuth::invalidNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("dot") << QStringLiteral(".");
+    QTest::newRow("dot dot") << QStringLiteral("..");
+    QTest::newRow("single space") << QStringLiteral(" ");
+    for (const QChar c : QStringLiteral("\\/:*?\"><|"))
+        QTest::newRow(qPrintable(QStringLiteral("contains %1").arg(c))) << QStringLiteral("a%1b").arg(c);
+    QTest::newRow("climbs out") << QStringLiteral("../../evil");
+}
+
+void tst_WindowAuth::invalidNames()
+{
+    QFETCH(QString, name);
+    WindowAuth window(nullptr);
+    Login login(window);
+    login.type(name, QStringLiteral("x"), QStringLiteral("x"));
+    ModalWatcher watcher;
+    window.show();
+    login.enter->click();
+    QCOMPARE(watcher.messages,
+        QStringList { QStringLiteral("Ошибка: Недопустимые символы в имени пользователя") });
+    QCOMPARE(QDir(fixture->path(pupils)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(QDir(fixture->path(QStringLiteral("home/morvane/Ливорна")))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+        QStringList { QStringLiteral("03") });
+    QVERIFY(window.isVisible());
+}
+
+void tst_WindowAuth::listsOnlyPupilsWithKeys()
+{
+    fixture->write(pupils + QStringLiteral("Вера/pupil.keys"), PupilKeys::digest(QStringLiteral("v")));
+    QDir().mkpath(fixture->path(pupils + QStringLiteral("Гоша/comments")));
+    WindowAuth window(nullptr);
+    Login login(window);
+    QCOMPARE(login.name->count(), 1);
+    QCOMPARE(login.name->itemText(0), QStringLiteral("Вера"));
+    // The first name becomes the current one and the form shows the existing-pupil state.
+    QCOMPARE(login.name->currentText(), QStringLiteral("Вера"));
+    QVERIFY(!login.confirmShown());
+    QVERIFY(login.rememberShown());
+}
+
+void tst_WindowAuth::existingPupilLogin_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("right password") << QStringLiteral("пароль") << true;
+    QTest::newRow("wrong password") << QStringLiteral("Пароль") << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void tst_WindowAuth::existingPupilLogin()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    const QByteArray digest = PupilKeys::digest(QStringLiteral("пароль"));
+    fixture->write(pupils + QStringLiteral("Вера/pupil.keys"), digest);
+    WindowAuth window(nullptr);
+    Login login(window);
+    login.password->setText(typed);
+    ModalWatcher watcher;
+    window.show();
+    QTest::keyClick(login.password, Qt::Key_Return);
+    QCOMPARE(watcher.messages, accepted ? QStringList() : QStringList { wrongPassword });
+    QCOMPARE(loggedIn(QStringLiteral("Вера")), accepted);
+    QCOMPARE(window.isVisible(), !accepted);
+    QCOMPARE(keys(QStringLiteral("Вера")), digest);
+}
+
+void tst_WindowAuth::rememberUpgradesSixteenToThirtyTwo()
+{
+    const QByteArray digest = PupilKeys::digest(QStringLiteral("пароль"));
+    fixture->write(pupils + QStringLiteral("Вера/pupil.keys"), digest);
+    WindowAuth window(nullptr);
+    Login login(window);
+    login.password->setText(QStringLiteral("пароль"));
+    login.remember->setChecked(true);
+    window.show();
+    login.enter->click();
+    QVERIFY(loggedIn(QStringLiteral("Вера")));
+    QCOMPARE(keys(QStringLiteral("Вера")), PupilKeys::token(digest) + digest);
+}
+
+void tst_WindowAuth::rememberedPupilLogsInWithEnterAlone()
+{
+    const QByteArray digest = PupilKeys::digest(QStringLiteral("пароль"));
+    const QByteArray token = PupilKeys::token(digest);
+    fixture->write(pupils + QStringLiteral("Вера/pupil.keys"), token + digest);
+    {
+        WindowAuth window(nullptr);
+        Login login(window);
+        QCOMPARE(login.password->text(), PupilKeys::tokenText(token));
+        QVERIFY(!login.confirmShown());
+        QVERIFY(!login.rememberShown());
+        window.show();
+        QTest::keyClick(login.name->lineEdit(), Qt::Key_Return);
+        QVERIFY(loggedIn(QStringLiteral("Вера")));
+    }
+    // The real password is still accepted, and the file stays as it was.
+    pupilDir = QDir();
+    WindowAuth window(nullptr);
+    Login login(window);
+    login.password->setText(QStringLiteral("пароль"));
+    window.show();
+    login.enter->click();
+    QVERIFY(loggedIn(QStringLiteral("Вера")));
+    QCOMPARE(keys(QStringLiteral("Вера")), token + digest);
+}
+
+void tst_WindowAuth::keyFileOfOtherSizeRefusedSilently()
+{
+    fixture->write(pupils + QStringLiteral("Вера/pupil.keys"), QByteArray(20, 'k'));
+    WindowAuth window(nullptr);
+    Login login(window);
+    login.password->setText(QStringLiteral("x"));
+    // The form keeps the state it had: a new name typed before showed the confirmation.
+    QVERIFY(login.confirmShown());
+    login.confirm->hide();
+    ModalWatcher watcher;
+    window.show();
+    login.enter->click();
+    QVERIFY(watcher.messages.isEmpty());
+    QVERIFY(!loggedIn(QStringLiteral("Вера")));
+    QCOMPARE(keys(QStringLiteral("Вера")), QByteArray(20, 'k'));
+}
+
+void tst_WindowAuth::typingClearsPasswords()
+{
+    WindowAuth window(nullptr);
+    Login login(window);
+    login.password->setText(QStringLiteral("abc"));
+    login.confirm->setText(QStringLiteral("abc"));
+    login.name->setEditText(QStringLiteral("Д"));
+    QCOMPARE(login.password->text(), QString());
+    QCOMPARE(login.confirm->text(), QString());
+}
+
+void tst_WindowAuth::escapeDoesNotClose()
+{
+    WindowAuth window(nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(window.isVisible());
+}
+
+void tst_WindowAuth::rememberPrefixFromEnvironment()
+{
+    const QByteArray digest = PupilKeys::digest(QStringLiteral("пароль"));
+    const QByteArray standard = PupilKeys::token(digest);
+    qputenv("TALMIRA_REMEMBER_PREFIX", "abcdefgh");
+    QCOMPARE(PupilKeys::rememberPrefix(), QByteArray("abcdefgh"));
+    QVERIFY(PupilKeys::token(digest) != standard);
+    qputenv("TALMIRA_REMEMBER_PREFIX", "short");
+    QCOMPARE(PupilKeys::token(digest), standard);
+    qunsetenv("TALMIRA_REMEMBER_PREFIX");
+    QCOMPARE(PupilKeys::rememberPrefix().size(), 8);
+}
+
+QTEST_MAIN(tst_WindowAuth)
+#include "tst_windowauth.moc"
