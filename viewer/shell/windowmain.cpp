@@ -1,7 +1,17 @@
 #include "windowmain.h"
 
+#include "contentmodel.h"
 #include "contentp.h"
 #include "helplauncher.h"
+#include "processmodels.h"
+#include "pupildir.h"
+#include "sheetcatalogue.h"
+#include "sheetfavorites.h"
+#include "sheetmarkbook.h"
+#include "sheettextbook.h"
+#include "shellslider.h"
+#include "viewercontent.h"
+#include "viewerhitzone.h"
 #include "windowhard.h"
 
 #include <QApplication>
@@ -108,8 +118,14 @@ void WindowMain::createSheets()
         tabBar->setTabToolTip(i, titles.at(i));
     titleGrid->addWidget(tabBar, 0, 1, 3, 1);
 
-    for (QStackedWidget& sheet : sheets)
-        sheet.addWidget(new QWidget(this));
+    sheets[0].addWidget(new SheetTextbook(this));
+    sheets[1].addWidget(new SheetCatalogue(this));
+    // Builds the pupil's favorites model from the pupil's folder.
+    sheets[2].addWidget(new SheetFavorites);
+    // A pupil without a markbook starts with every test of the contents, none taken yet.
+    if (!pupilDir.exists(QStringLiteral("markbook.xml")))
+        contentModel->saveMarkbookTemplate(pupilDir.filePath(QStringLiteral("markbook.xml")));
+    sheets[3].addWidget(new SheetMarkbook(this));
 
     centralStack->setContentsMargins(15, 7, 15, 15);
     for (QStackedWidget& sheet : sheets)
@@ -133,8 +149,9 @@ void WindowMain::pushWindow(WindowHard* window)
 
 void WindowMain::showContent()
 {
-    auto* contents = new WindowHard(0, this);
-    contents->setCaption(tr("Содержание"));
+    auto* contents = new ViewerContent(this);
+    if (auto* textbook = qobject_cast<SheetTextbook*>(sheets[0].widget(0)))
+        connect(contents, &ViewerContent::jumpPage, textbook->slider, &ShellSlider::jumpPage);
     pushWindow(contents);
 }
 
@@ -168,6 +185,11 @@ void WindowMain::removeWidgetInSheet(QWidget* widget)
             sheet.removeWidget(widget);
             delete widget;
         }
+    }
+    // Back on the Textbook page after a material chosen from a hitzone list: the list again.
+    if (currentSheet() == 0 && lastHitzone != -1 && sheets[0].count() == 1) {
+        if (auto* textbook = qobject_cast<SheetTextbook*>(sheets[0].widget(0)))
+            textbook->showMaterials(lastHitzone, QImage(lastHitzoneImage));
     }
 }
 
