@@ -69,7 +69,9 @@ void MainWindow::attachSVG()
     if (name.isEmpty())
         return;
     page->attachImage(name);
-    mdiArea->currentSubWindow()->resize(page->picture().size());
+    // The sub-window takes the picture's size plus its own frame and title, so that the whole
+    // picture can be drawn on.
+    mdiArea->currentSubWindow()->adjustSize();
 }
 
 void MainWindow::appendHitzone()

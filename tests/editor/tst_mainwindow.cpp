@@ -253,8 +253,9 @@ void tst_MainWindow::attachFitsDocumentToPicture()
     QCOMPARE(answer.fileDialogs, 1);
     QCOMPARE(document(0)->canvas()->size(), QSize(320, 240));
     QTRY_COMPARE(document(0)->size(), QSize(320, 240));
+    // The sub-window shows the whole picture, not the picture less its frame and title.
     const QMdiSubWindow* sub = window->documentArea()->subWindowList().at(0);
-    QVERIFY(sub->width() >= 320 && sub->height() >= 240);
+    QVERIFY(sub->contentsRect().contains(document(0)->geometry()));
 }
 
 void tst_MainWindow::exitQuitsWithoutQuestion()
