@@ -11,6 +11,10 @@
 void writeTheme(const QDir& root);
 // "help.chm", compiled from the demo's own help pages.
 void writeHelp(const QDir& root);
+// "data/textbook" (spread files and page pictures), "data/objects.dat" (hitzone key to
+// materials of the demo contents) and the page slider's pictures in "theme/slider".
+void writeTextbook(const QDir& root);
+void writeSliderTheme(const QDir& root);
 
 // Shared by the writers: each writes one whole file under root, creating its folders, and on
 // failure prints the reason and marks the run as failed.
