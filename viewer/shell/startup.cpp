@@ -2,6 +2,8 @@
 
 #include "apptables.h"
 #include "platform.h"
+#include "processmodels.h"
+#include "shellslider.h"
 #include "windowauth.h"
 #include "windowmain.h"
 
@@ -15,6 +17,10 @@ void prepareProcess()
     Platform::prepareWebEngineEnvironment();
     // The web views of the material viewers share the GUI's OpenGL context.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The spread folder and the contents are read from the start-up directory, before the
+    // application sets its codec and style.
+    initTextbookDir();
+    createContentModels();
 }
 
 QString readStyleSheet(const QString& path)
