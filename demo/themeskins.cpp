@@ -166,7 +166,7 @@ void writeSkins(const QDir& root)
     writeImage(root, QStringLiteral("theme/windows/main/frame.png"), mainFrame());
     writeImage(root, QStringLiteral("theme/windows/main/bg_head.jpg"), mainHead());
     writeImage(root, QStringLiteral("theme/windows/main/caption.png"), mainCaption());
-    writeImage(root, QStringLiteral("theme/windows/main/bg_body1.jpg"), parchment(1600, 1000, paper, 21, 26));
+    writeImage(root, QStringLiteral("theme/windows/main/bg_body1.jpg"), parchment(1280, 800, paper, 21, 20));
     writeImage(root, QStringLiteral("theme/windows/main/bg_body2.jpg"), parchment(2560, 1600, cream, 31, 40));
     writeImage(root, QStringLiteral("theme/windows/auth/frame.png"), authFrame());
     writeImage(root, QStringLiteral("theme/windows/auth/bg_body.jpg"), parchment(900, 700, cream, 41, 6));

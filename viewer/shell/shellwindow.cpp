@@ -133,8 +133,11 @@ void ShellWindow::paintBody(QPainter& painter)
     if (bodyImage.isNull())
         return;
     const QSize cover = bodyImage.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
-    if (scaledBody.size() != cover)
-        scaledBody = bodyImage.scaled(cover, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (scaledBody.size() != cover) {
+        scaledBody = cover == bodyImage.size()
+            ? bodyImage
+            : bodyImage.scaled(cover, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     painter.drawImage(QPoint(0, 0), scaledBody, QRect(scaledBody.width() / 2 - w / 2, 0, w, h));
 }
 
