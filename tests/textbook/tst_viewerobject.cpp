@@ -1,0 +1,459 @@
+#include "fixture.h"
+#include "flashdouble.h"
+#include "markbookmodel.h"
+#include "processmodels.h"
+#include "pupildir.h"
+#include "viewerflash.h"
+#include "viewerimage.h"
+#include "viewerobject.h"
+#include "viewerweb.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using Call = FlashDouble::Call;
+
+const QByteArray contentXml = "<content><chapter caption=\"Глава\" id=\"c1\" startpage=\"4\">"
+                              "<object caption=\"Проверь себя\" type=\"con\" id=\"t1\" path=\"\"/>"
+                              "<object caption=\"Картина\" type=\"ill\" id=\"p1\" path=\"\"/>"
+                              "</chapter></content>";
+const QByteArray markbookXml = "<markbook><chapter caption=\"Глава\">"
+                               "<object caption=\"Проверь себя\" mark=\"-1.0\" id=\"t1\"></object>"
+                               "</chapter></markbook>";
+
+QByteArray description(const QByteArray& media)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<object>" + media + "</object>";
+}
+
+QImage solidImage(int width, int height, QColor color)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+QByteArray pngBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The class names of the viewers in the grid, in the order they were placed.
+QStringList viewersOf(const ViewerObject& viewer)
+{
+    QStringList names;
+    auto* grid = qobject_cast<QGridLayout*>(viewer.viewport()->layout());
+    for (int i = 0; grid && i < grid->count(); ++i)
+        names << QLatin1String(grid->itemAt(i)->widget()->metaObject()->className());
+    return names;
+}
+
+QGridLayout* gridOf(const ViewerObject& viewer)
+{
+    return qobject_cast<QGridLayout*>(viewer.viewport()->layout());
+}
+
+// Answers the next print dialog as a pupil choosing a PDF file would.
+void acceptNextPrintDialog(const QString& pdf)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, pdf] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->deleteLater();
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(pdf);
+        dialog->done(QDialog::Accepted);
+    });
+    timer->start(10);
+}
+
+bool isPdf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.size() > 100 && file.read(4) == "%PDF";
+}
+
+} // namespace
+
+class tst_ViewerObject : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void mediaBySuffix_data();
+    void mediaBySuffix();
+    void previewPreferredInPreviewMode_data();
+    void previewPreferredInPreviewMode();
+    void gridStretchFactors();
+    void loadThatEndsEarlyKeepsViewers_data();
+    void loadThatEndsEarlyKeepsViewers();
+    void parseErrorIsReported();
+    void movieGetsPathsAndContents();
+    void sendReachesEveryMovieAfterSenderReturns();
+    void testResultIsStoredAndSaved();
+    void resultWithoutMarkbookItemIsDropped();
+    void pictureFitsViewer_data();
+    void pictureFitsViewer();
+    void printsPictureToPdf();
+    void printsWebPageToPdf();
+    void cancelledPrintPrintsNothing();
+
+private:
+    void writeObject(const QString& id, const QByteArray& normal) const
+    {
+        fixture->write(QStringLiteral("data/objects/%1/normal.xml").arg(id), normal);
+    }
+
+    std::unique_ptr<FixtureInstallation> fixture;
+};
+
+void tst_ViewerObject::initTestCase()
+{
+    FlashDouble::install();
+}
+
+void tst_ViewerObject::init()
+{
+    fixture = std::make_unique<FixtureInstallation>();
+    fixture->write(QStringLiteral("data/content.xml"), contentXml);
+    fixture->write(QStringLiteral("home/pupil1/markbook.xml"), markbookXml);
+    QDir().mkpath(fixture->path(QStringLiteral("home/pupil1/comments")));
+    fixture->enter();
+    createContentModels();
+    pupilDir = QDir(fixture->path(QStringLiteral("home/pupil1")));
+    markbookModel = new MarkbookModel(pupilDir.filePath(QStringLiteral("markbook.xml")), nullptr);
+}
+
+void tst_ViewerObject::cleanup()
+{
+    destroyProcessModels();
+    pupilDir = QDir();
+    fixture.reset();
+}
+
+void tst_ViewerObject::mediaBySuffix_data()
+{
+    QTest::addColumn<QByteArray>("media");
+    QTest::addColumn<QStringList>("viewers");
+    QTest::addColumn<bool>("printable");
+
+    QTest::newRow("movie") << QByteArray("<media file=\"a.swf\"/>") << QStringList { "ViewerFlash" } << false;
+    QTest::newRow("web page") << QByteArray("<media file=\"a.htm\" printable=\"true\"/>")
+                              << QStringList { "ViewerWeb" } << true;
+    QTest::newRow("pictures") << QByteArray("<media file=\"a.jpg\"/><media file=\"b.png\" col=\"1\"/>")
+                              << QStringList { "ViewerImage", "ViewerImage" } << false;
+    QTest::newRow("text with comments") << QByteArray("<media file=\"a.html\" allowComments=\"false\"/>")
+                                        << QStringList { "ViewerComments" } << false;
+    QTest::newRow("unknown suffix, printable ignored") << QByteArray(
+        "<media file=\"a.txt\" printable=\"true\"/><media file=\"clip.SWF\" printable=\"true\"/>"
+        "<media file=\"b.Jpg\" printable=\"true\"/><media printable=\"true\"/>")
+                                                       << QStringList() << false;
+    QTest::newRow("printable is exact")
+        << QByteArray("<media file=\"a.png\" printable=\"TRUE\"/>") << QStringList { "ViewerImage" } << false;
+    QTest::newRow("printable picture beside a movie")
+        << QByteArray("<media file=\"a.swf\"/><media file=\"b.png\" printable=\"true\" col=\"1\"/>")
+        << QStringList { "ViewerFlash", "ViewerImage" } << true;
+    QTest::newRow("other elements ignored")
+        << QByteArray("<title file=\"a.png\"/><group><media file=\"b.png\"/></group><media file=\"c.png\"/>")
+        << QStringList { "ViewerImage" } << false;
+    QTest::newRow("cell out of the grid")
+        << QByteArray("<media file=\"a.png\" row=\"-1\"/><media file=\"b.png\" rowspan=\"2000000000\"/>"
+                      "<media file=\"c.png\" col=\"x\"/>")
+        << QStringList { "ViewerImage" } << false;
+}
+
+void tst_ViewerObject::mediaBySuffix()
+{
+    QFETCH(QByteArray, media);
+    QFETCH(QStringList, viewers);
+    QFETCH(bool, printable);
+    writeObject(QStringLiteral("m1"), description(media));
+    ViewerObject viewer(0, nullptr);
+    viewer.loadObject(QStringLiteral("m1"));
+    QCOMPARE(viewersOf(viewer), viewers);
+    QCOMPARE(viewer.printable, printable);
+    for (QWidget* child : viewer.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        QVERIFY2(child == viewer.viewport() || !child->inherits("ViewerImage"), "a viewer outside the grid");
+}
+
+void tst_ViewerObject::previewPreferredInPreviewMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("withNormal");
+    QTest::addColumn<QStringList>("viewers");
+    QTest::newRow("window") << 0 << true << QStringList { "ViewerImage" };
+    QTest::newRow("preview") << 1 << true << QStringList { "ViewerComments" };
+    QTest::newRow("preview only, no normal") << 1 << false << QStringList();
+}
+
+void tst_ViewerObject::previewPreferredInPreviewMode()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, withNormal);
+    QFETCH(QStringList, viewers);
+    if (withNormal)
+        writeObject(QStringLiteral("m1"), description("<media file=\"a.png\"/>"));
+    fixture->write(QStringLiteral("data/objects/m1/preview.xml"), description("<media file=\"a.html\"/>"));
+    ViewerObject viewer(mode, nullptr);
+    viewer.loadObject(QStringLiteral("m1"));
+    QCOMPARE(viewersOf(viewer), viewers);
+}
+
+void tst_ViewerObject::gridStretchFactors()
+{
+    writeObject(QStringLiteral("m1"),
+        description("<media file=\"a.png\" colsf=\"1\" rowsf=\"2\"/>"
+                    "<media file=\"b.png\" col=\"1\" colsf=\"3\" rowsf=\"5\"/>"
+                    "<media file=\"c.png\" col=\"2\" rowspan=\"2\" colsf=\"0\"/>"
+                    "<media file=\"d.png\" row=\"2\" colspan=\"3\" rowsf=\"x\"/>"));
+    ViewerObject viewer(0, nullptr);
+    viewer.loadObject(QStringLiteral("m1"));
+    QGridLayout* grid = gridOf(viewer);
+    QVERIFY(grid);
+    QCOMPARE(grid->columnStretch(0), 1);
+    QCOMPARE(grid->columnStretch(1), 3);
+    QCOMPARE(grid->columnStretch(2), 0);
+    QCOMPARE(grid->rowStretch(0), 5);
+    QCOMPARE(grid->rowStretch(1), 0);
+    QCOMPARE(grid->rowStretch(2), 0);
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(2, &row, &column, &rowSpan, &columnSpan);
+    QCOMPARE(QList<int>({ row, column, rowSpan, columnSpan }), QList<int>({ 0, 2, 2, 1 }));
+    QCOMPARE(grid->spacing(), 2);
+    QCOMPARE(grid->contentsMargins(), QMargins());
+}
+
+void tst_ViewerObject::loadThatEndsEarlyKeepsViewers_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::newRow("no folder") << QStringLiteral("missing");
+    QTest::newRow("no normal.xml") << QStringLiteral("onlypreview");
+    QTest::newRow("other root") << QStringLiteral("otherroot");
+    QTest::newRow("id climbing out") << QStringLiteral("../outside");
+    QTest::newRow("id with a slash") << QStringLiteral("m1/sub");
+    QTest::newRow("empty id") << QString();
+}
+
+// A preview pane keeps the previous material's media when the next one cannot be shown; an id
+// that is not one plain file name never becomes a path.
+void tst_ViewerObject::loadThatEndsEarlyKeepsViewers()
+{
+    QFETCH(QString, id);
+    writeObject(QStringLiteral("m1"), description("<media file=\"a.png\"/>"));
+    fixture->write(
+        QStringLiteral("data/objects/onlypreview/preview.xml"), description("<media file=\"a.png\"/>"));
+    writeObject(QStringLiteral("otherroot"), "<objects><media file=\"a.png\"/></objects>");
+    fixture->write(QStringLiteral("data/outside/normal.xml"), description("<media file=\"a.html\"/>"));
+    writeObject(QStringLiteral("m1/sub"), description("<media file=\"a.html\"/>"));
+    ViewerObject viewer(1, nullptr);
+    viewer.loadObject(QStringLiteral("m1"));
+    QWidget* shown = viewer.viewport();
+    viewer.loadObject(id);
+    QCOMPARE(viewer.viewport(), shown);
+    QCOMPARE(viewersOf(viewer), QStringList { "ViewerImage" });
+}
+
+void tst_ViewerObject::parseErrorIsReported()
+{
+    writeObject(QStringLiteral("m1"), "<object>\n<media file=\"a.png\">\n</object>");
+    ViewerObject viewer(0, nullptr);
+    QString title;
+    QString text;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        box->accept();
+    });
+    QWidget* before = viewer.viewport();
+    viewer.loadObject(QStringLiteral("m1"));
+    QCOMPARE(title, QStringLiteral("DOM Parser"));
+    QVERIFY2(text.startsWith(QStringLiteral("Parse error at line 3, column ")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral(":\n")));
+    QCOMPARE(viewer.viewport(), before);
+}
+
+void tst_ViewerObject::movieGetsPathsAndContents()
+{
+    writeObject(QStringLiteral("t1"),
+        description("<media file=\"test.swf\">res/data.xml</media><media file=\"gone.swf\" col=\"1\"/>"));
+    fixture->write(QStringLiteral("data/objects/t1/test.swf"), "FWS");
+    ViewerObject viewer(0, nullptr);
+    viewer.loadObject(QStringLiteral("t1"));
+    const QList<FlashDouble*> movies = FlashDouble::instances();
+    QCOMPARE(movies.size(), 2);
+    const QString folder = QDir(fixture->path(QStringLiteral("data/objects/t1"))).absolutePath();
+    const QString param
+        = QString(folder + QStringLiteral("/res/data.xml")).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    const QString query = ViewerFlash::flashVars(QStringLiteral("#ffffff"), param, QString(),
+        QStringLiteral("con"), QStringLiteral("Проверь себя"), QStringLiteral("pupil1"));
+    const QList<Call> expected {
+        { QStringLiteral("SetFlashVars"), query },
+        { QStringLiteral("SetMovie"), QFileInfo(folder + QStringLiteral("/test.swf")).canonicalFilePath() },
+        { QStringLiteral("SetBGColor"), QStringLiteral("#ffffff") },
+    };
+    QCOMPARE(movies.at(0)->calls.mid(0, 3), expected);
+    QCOMPARE(movies.at(1)->calls.at(1), (Call { QStringLiteral("SetMovie"), QString() }));
+    QVERIFY(movies.at(1)->calls.at(0).argument.contains(QStringLiteral("&param=&")));
+}
+
+void tst_ViewerObject::sendReachesEveryMovieAfterSenderReturns()
+{
+    writeObject(
+        QStringLiteral("m1"), description("<media file=\"a.swf\"/><media file=\"b.swf\" col=\"1\"/>"));
+    ViewerObject viewer(0, nullptr);
+    viewer.loadObject(QStringLiteral("m1"));
+    const QList<FlashDouble*> movies = FlashDouble::instances();
+    QCOMPARE(movies.size(), 2);
+    for (FlashDouble* movie : movies)
+        movie->calls.clear();
+    const QString message = QStringLiteral("<flash action=\"send\"><step n=\"2\"/></flash>");
+    movies.at(1)->raise(QStringLiteral("<invoke name=\"out\"><arguments><string><![CDATA[") + message
+        + QStringLiteral("]]></string></arguments></invoke>"));
+    for (FlashDouble* movie : movies)
+        QVERIFY(movie->calls.isEmpty());
+    const Call relayed { QStringLiteral("CallFunction"), ViewerFlash::invokeWrapper(message) };
+    QTRY_COMPARE(movies.at(0)->calls, QList<Call> { relayed });
+    QCOMPARE(movies.at(1)->calls, QList<Call> { relayed });
+}
+
+void tst_ViewerObject::testResultIsStoredAndSaved()
+{
+    writeObject(QStringLiteral("t1"), description("<media file=\"test.swf\"/>"));
+    ViewerObject viewer(0, nullptr);
+    viewer.loadObject(QStringLiteral("t1"));
+    FlashDouble::instances().first()->raise(QStringLiteral(
+        "<invoke name=\"out\"><arguments><string><![CDATA[<shell action=\"save\"><result mark=\"0.75\">"
+        "q1=ok</result></shell>]]></string></arguments></invoke>"));
+    TreeItem* item = markbookModel->findItem(QStringLiteral("t1"), markbookModel->root);
+    QCOMPARE(item->itemData.at(1).toString(), QStringLiteral("0.75"));
+    QCOMPARE(item->itemData.at(4).toString(), QStringLiteral("q1=ok"));
+
+    // On disk at once, not only when the Markbook tab goes at exit.
+    MarkbookModel reread(pupilDir.filePath(QStringLiteral("markbook.xml")), nullptr);
+    TreeItem* saved = reread.findItem(QStringLiteral("t1"), reread.root);
+    QVERIFY(saved);
+    QCOMPARE(saved->itemData.at(1).toString(), QStringLiteral("0.75"));
+    QCOMPARE(saved->itemData.at(4).toString(), QStringLiteral("q1=ok"));
+}
+
+void tst_ViewerObject::resultWithoutMarkbookItemIsDropped()
+{
+    writeObject(QStringLiteral("p1"), description("<media file=\"anim.swf\"/>"));
+    QFile markbook(pupilDir.filePath(QStringLiteral("markbook.xml")));
+    const QDateTime written = QFileInfo(markbook).lastModified();
+    ViewerObject viewer(0, nullptr);
+    viewer.loadObject(QStringLiteral("p1"));
+    FlashDouble::instances().first()->raise(QStringLiteral(
+        "<invoke><arguments><string>&lt;shell action=\"save\"&gt;&lt;result mark=\"1\"/&gt;&lt;/shell&gt;"
+        "</string></arguments></invoke>"));
+    QVERIFY(markbook.open(QIODevice::ReadOnly));
+    QCOMPARE(markbook.readAll(), markbookXml);
+    QCOMPARE(QFileInfo(markbook).lastModified(), written);
+}
+
+void tst_ViewerObject::pictureFitsViewer_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QRect>("drawn");
+    QTest::newRow("shrinks") << QSize(800, 600) << QRect(0, 50, 400, 300);
+    QTest::newRow("never grows") << QSize(200, 100) << QRect(100, 150, 200, 100);
+}
+
+void tst_ViewerObject::pictureFitsViewer()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QRect, drawn);
+    fixture->write(
+        QStringLiteral("picture.png"), pngBytes(solidImage(picture.width(), picture.height(), Qt::red)));
+    ViewerImage image(nullptr);
+    image.setImage(fixture->path(QStringLiteral("picture.png")));
+    image.resize(400, 400);
+    QImage shot(400, 400, QImage::Format_RGB32);
+    shot.fill(Qt::white);
+    image.render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
+    QRect red;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixelColor(x, y) == Qt::red)
+                red |= QRect(x, y, 1, 1);
+    QCOMPARE(red, drawn);
+}
+
+void tst_ViewerObject::printsPictureToPdf()
+{
+    fixture->write(
+        QStringLiteral("data/objects/p1/picture.png"), pngBytes(solidImage(300, 200, Qt::darkGreen)));
+    writeObject(QStringLiteral("p1"), description("<media file=\"picture.png\" printable=\"true\"/>"));
+    ViewerObject viewer(0, nullptr);
+    viewer.loadObject(QStringLiteral("p1"));
+    const QString pdf = fixture->path(QStringLiteral("picture.pdf"));
+    acceptNextPrintDialog(pdf);
+    viewer.printer();
+    QVERIFY(isPdf(pdf));
+}
+
+// A web page prints after the request has returned; the printer stays alive until it has.
+void tst_ViewerObject::printsWebPageToPdf()
+{
+    fixture->write(QStringLiteral("data/objects/w1/page.htm"),
+        "<html><body><h1>Страница</h1><p>Text of the page.</p></body></html>");
+    writeObject(QStringLiteral("w1"), description("<media file=\"page.htm\" printable=\"true\"/>"));
+    ViewerObject viewer(0, nullptr);
+    viewer.resize(600, 400);
+    viewer.show();
+    viewer.loadObject(QStringLiteral("w1"));
+    auto* web = viewer.findChild<ViewerWeb*>();
+    QVERIFY(web);
+    QSignalSpy loaded(web, &QWebEngineView::loadFinished);
+    QVERIFY(loaded.wait(20000));
+    bool printed = false;
+    connect(web, &ViewerWeb::printed, this, [&printed] { printed = true; });
+    const QString pdf = fixture->path(QStringLiteral("page.pdf"));
+    acceptNextPrintDialog(pdf);
+    viewer.printer();
+    QVERIFY(!printed);
+    QTRY_VERIFY_WITH_TIMEOUT(printed, 20000);
+    QVERIFY(isPdf(pdf));
+}
+
+void tst_ViewerObject::cancelledPrintPrintsNothing()
+{
+    fixture->write(QStringLiteral("data/objects/p1/picture.png"), pngBytes(solidImage(30, 20, Qt::blue)));
+    writeObject(QStringLiteral("p1"), description("<media file=\"picture.png\"/>"));
+    ViewerObject viewer(0, nullptr);
+    viewer.loadObject(QStringLiteral("p1"));
+    int asked = 0;
+    connect(&viewer, &ViewerObject::printObject, this, [&asked] { ++asked; });
+    QTimer::singleShot(50, [] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    viewer.printer();
+    QCOMPARE(asked, 0);
+}
+
+QTEST_MAIN(tst_ViewerObject)
+#include "tst_viewerobject.moc"

@@ -1,0 +1,245 @@
+#include "viewerobject.h"
+
+#include "contentmodel.h"
+#include "fileio.h"
+#include "markbookmodel.h"
+#include "processmodels.h"
+#include "viewercomments.h"
+#include "viewerflash.h"
+#include "viewerimage.h"
+#include "viewerweb.h"
+#include "windowfavorites.h"
+#include "windowmain.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSet>
+#include <QUrl>
+
+namespace {
+
+// No material is laid out on more rows or columns than this; a cell beyond it (or before the
+// first row or column) is a damaged description and gets no viewer.
+constexpr int maxGridCells = 256;
+
+int numberAttribute(const QDomElement& element, const char* name, int fallback)
+{
+    return element.attribute(QLatin1String(name), QString::number(fallback)).toInt();
+}
+
+bool validCell(int first, int span)
+{
+    return first >= 0 && span >= 1 && first + span <= maxGridCells;
+}
+
+// Keeps the printer of one print alive until every web page printing on it has finished:
+// web pages print asynchronously, after the print request has returned.
+class PrintJob final : public QObject
+{
+public:
+    explicit PrintJob(QObject* owner)
+        : QObject(owner)
+        , printer(QPrinter::ScreenResolution)
+    { }
+
+    void waitFor(ViewerWeb* web)
+    {
+        waiting.insert(web);
+        connect(web, &ViewerWeb::printed, this, [this, web](QPrinter* done) {
+            if (done == &printer)
+                finished(web);
+        });
+        connect(web, &QObject::destroyed, this, [this, web] { finished(web); });
+    }
+
+    // Called when the request has returned: the job ends as soon as nothing is pending.
+    void release()
+    {
+        released = true;
+        finished(nullptr);
+    }
+
+    QPrinter printer;
+
+private:
+    void finished(QObject* web)
+    {
+        waiting.remove(web);
+        if (released && waiting.isEmpty())
+            deleteLater();
+    }
+
+    QSet<QObject*> waiting;
+    bool released = false;
+};
+
+} // namespace
+
+ViewerObject::ViewerObject(int viewerMode, QWidget* parent)
+    : QScrollArea(parent)
+    , mode(viewerMode)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setAlignment(Qt::AlignCenter);
+    viewport()->setAutoFillBackground(false);
+}
+
+void ViewerObject::loadObject(const QString& materialId)
+{
+    id = materialId;
+    // The id names a folder only when it is one plain file name: ids come from files and from
+    // the movies' messages.
+    if (!FileIO::isPlainComponent(id))
+        return;
+    QDir folder(QDir::current());
+    if (!folder.cd(QStringLiteral("data/objects/") + id) || !folder.exists(QStringLiteral("normal.xml")))
+        return;
+    QString description = folder.filePath(QStringLiteral("normal.xml"));
+    if (mode == 1 && folder.exists(QStringLiteral("preview.xml")))
+        description = folder.filePath(QStringLiteral("preview.xml"));
+
+    QFile file(description);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QDomDocument document;
+    QString error;
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(&file, true, &error, &line, &column)) {
+        QMessageBox::warning(this, tr("DOM Parser"),
+            tr("Parse error at line %1, column %2:\n%3").arg(line).arg(column).arg(error));
+        return;
+    }
+    const QDomElement root = document.documentElement();
+    if (root.tagName() != QLatin1String("object"))
+        return;
+
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(2);
+    const QString folderPath = folder.absolutePath();
+    for (QDomElement media = root.firstChildElement(QStringLiteral("media")); !media.isNull();
+         media = media.nextSiblingElement(QStringLiteral("media"))) {
+        const int row = numberAttribute(media, "row", 0);
+        const int col = numberAttribute(media, "col", 0);
+        const int rowspan = numberAttribute(media, "rowspan", 1);
+        const int colspan = numberAttribute(media, "colspan", 1);
+        if (!validCell(row, rowspan) || !validCell(col, colspan))
+            continue;
+        QWidget* viewer = createMedia(media, folderPath);
+        if (!viewer)
+            continue;
+        if (media.attribute(QStringLiteral("printable"), QStringLiteral("false")) == QLatin1String("true"))
+            printable = true;
+        grid->addWidget(viewer, row, col, rowspan, colspan);
+        const int rowsf = numberAttribute(media, "rowsf", 1);
+        const int colsf = numberAttribute(media, "colsf", 1);
+        if (grid->rowStretch(row) < rowsf)
+            grid->setRowStretch(row, rowsf);
+        if (grid->columnStretch(col) < colsf)
+            grid->setColumnStretch(col, colsf);
+    }
+
+    // The new viewport replaces the previous one, and with it every viewer of the last load.
+    auto* area = new QWidget(this);
+    area->setLayout(grid);
+    setViewport(area);
+}
+
+// The viewer for one media element by the suffix of its file, connected to the object; null
+// for a suffix that has no viewer.
+QWidget* ViewerObject::createMedia(const QDomElement& media, const QString& folder)
+{
+    const QString path = folder + QLatin1Char('/') + media.attribute(QStringLiteral("file"));
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix == QLatin1String("swf")) {
+        QString param;
+        if (!media.text().isEmpty()) {
+            param = folder + QLatin1Char('/') + media.text();
+            param.replace(QLatin1Char('/'), QLatin1Char('\\'));
+        }
+        QString caption;
+        QString type;
+        if (TreeItem* item = contentModel ? contentModel->findItem(id, contentModel->root) : nullptr) {
+            caption = item->itemData.value(0).toString();
+            type = item->itemData.value(1).toString();
+        }
+        auto* flash = new ViewerFlash(this);
+        flash->loadMovie(
+            QFileInfo(path).canonicalFilePath(), param, id, type, caption, QStringLiteral("#ffffff"));
+        connect(flash, &ViewerFlash::test, this, &ViewerObject::saveTestResult);
+        if (windowMain) {
+            connect(flash, &ViewerFlash::load, windowMain, &WindowMain::createWidgetInSheet,
+                Qt::QueuedConnection);
+            connect(flash, &ViewerFlash::jump, windowMain, &WindowMain::changeWidgetInSheet,
+                Qt::QueuedConnection);
+        }
+        connect(flash, &ViewerFlash::transfer, this, &ViewerObject::flashTransfer, Qt::QueuedConnection);
+        connect(this, &ViewerObject::flashTransfer, flash, &ViewerFlash::request);
+        connect(this, &ViewerObject::printObject, flash, &ViewerFlash::print);
+        return flash;
+    }
+    if (suffix == QLatin1String("htm")) {
+        auto* web = new ViewerWeb(this);
+        web->load(QUrl::fromLocalFile(path));
+        connect(this, &ViewerObject::printObject, web, &ViewerWeb::print);
+        return web;
+    }
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("png")) {
+        auto* image = new ViewerImage(this);
+        image->setImage(path);
+        connect(this, &ViewerObject::printObject, image, &ViewerImage::print);
+        return image;
+    }
+    if (suffix == QLatin1String("html")) {
+        QFile file(path);
+        QByteArray bytes;
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+        const int end = bytes.indexOf('\0');
+        const QString text = QString::fromUtf8(end < 0 ? bytes : bytes.left(end));
+        const bool allowComments = media.attribute(QStringLiteral("allowComments"), QStringLiteral("true"))
+            == QLatin1String("true");
+        auto* comments = new ViewerComments(id, allowComments, text, this);
+        connect(this, &ViewerObject::printObject, comments, &ViewerComments::print);
+        return comments;
+    }
+    return nullptr;
+}
+
+void ViewerObject::printer()
+{
+    auto* job = new PrintJob(this);
+    QPrintDialog dialog(&job->printer, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        for (ViewerWeb* web : viewport()->findChildren<ViewerWeb*>())
+            job->waitFor(web);
+        emit printObject(&job->printer);
+    }
+    job->release();
+}
+
+void ViewerObject::favorites()
+{
+    WindowFavorites window(id, this);
+    window.exec();
+}
+
+// Sound behaviour: the result is saved to "markbook.xml" as soon as it arrives, through the
+// markbook's whole-file save, so that a crash cannot lose it.
+void ViewerObject::saveTestResult(QString mark, QString& history)
+{
+    TreeItem* item = markbookModel ? markbookModel->findItem(id, markbookModel->root) : nullptr;
+    if (!item || item->itemData.size() < 5)
+        return;
+    item->itemData[1] = mark;
+    item->itemData[4] = history;
+    markbookModel->save();
+}
