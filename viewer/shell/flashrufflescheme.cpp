@@ -62,10 +62,15 @@ QByteArray mimeType(const QString& path)
 } // namespace
 
 // The page's files live in this library's resources, which a static library must load itself.
+// All player pages share one origin; one renderer process for them all keeps five open movies
+// at the memory of about one (the web engine reads its flags when it starts, after this).
 static void registerAtStartUp()
 {
     Q_INIT_RESOURCE(flashruffle);
     FlashRuffleScheme::registerScheme();
+    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--process-per-site"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --process-per-site").trimmed());
 }
 
 // Runs as the application object is made, before any web view can exist.
