@@ -25,10 +25,25 @@ QString sortName(const QString& caption)
     return start < 0 ? caption : caption.mid(start);
 }
 
+QString column(const QVariantList& row, int index)
+{
+    return index < row.size() ? row.at(index).toString() : QString();
+}
+
+// The key a row sorts by: the title of its type (when sorting by type) followed by its sort
+// name. Appends the key to keys.
+void appendSortKey(QString& keys, const QString& type, const QString& caption, bool byType)
+{
+    if (byType)
+        keys += groupNames.value(type);
+    keys += sortName(caption);
+}
+
 QString sortKey(const QVariantList& row, bool byType)
 {
-    const QString name = sortName(row.value(0).toString());
-    return byType ? groupNames.value(row.value(1).toString()) + name : name;
+    QString key;
+    appendSortKey(key, column(row, 1), column(row, 0), byType);
+    return key;
 }
 
 } // namespace
@@ -73,30 +88,45 @@ void MaterialModel::rebuild(QList<QVariantList>& list)
 
     beginResetModel();
 
-    // Each row's key is computed once; the order is the one the two comparison functions give.
+    // Each row's key is computed once, all of them into one buffer; the order is the one the two
+    // comparison functions give.
     struct Keyed
     {
-        QString key;
+        int start;
+        int length;
         int row;
     };
+    QString buffer;
+    buffer.reserve(list.size() * 48);
     std::vector<Keyed> keys;
     keys.reserve(list.size());
-    for (int row = 0; row < list.size(); ++row)
-        keys.push_back({ sortKey(list.at(row), grouped), row });
-    std::sort(keys.begin(), keys.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    QStringList types; // each row's type, read once: it also separates the groups
+    types.reserve(list.size());
+    for (int row = 0; row < list.size(); ++row) {
+        const QVariantList& columns = list.at(row);
+        types.append(column(columns, 1));
+        const int start = buffer.size();
+        appendSortKey(buffer, types.last(), column(columns, 0), grouped);
+        keys.push_back({ start, buffer.size() - start, row });
+    }
+    const QChar* text = buffer.constData();
+    std::sort(keys.begin(), keys.end(), [text](const Keyed& a, const Keyed& b) {
+        return QStringView(text + a.start, a.length).compare(QStringView(text + b.start, b.length)) < 0;
+    });
     QList<QVariantList> sorted;
     sorted.reserve(list.size());
-    for (const Keyed& keyed : keys)
-        sorted.append(list.at(keyed.row));
-    list.swap(sorted);
-
     TreeItem* group = nullptr;
-    for (const QVariantList& row : qAsConst(list)) {
-        if (!row.value(0).toString().contains(filter, Qt::CaseInsensitive))
+    QString groupType;
+    for (const Keyed& keyed : keys) {
+        const QVariantList& row = list.at(keyed.row);
+        sorted.append(row);
+        if (!filter.isEmpty() && !column(row, 0).contains(filter, Qt::CaseInsensitive))
             continue;
         TreeItem* parent = root;
         if (grouped) {
-            if (!group || group->itemData.value(1).toString() != row.value(1).toString()) {
+            const QString& type = types.at(keyed.row);
+            if (!group || type != groupType) {
+                groupType = type;
                 group = new TreeItem(TreeItem::ChapterKind, row, root);
                 root->children.append(group);
             }
@@ -105,6 +135,7 @@ void MaterialModel::rebuild(QList<QVariantList>& list)
         parent->children.append(new TreeItem(TreeItem::PlainKind, row, parent));
     }
 
+    list.swap(sorted);
     endResetModel();
 
     if (&list != &materials)
@@ -116,7 +147,7 @@ QVariant MaterialModel::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return {};
     const TreeItem* item = itemFor(index);
-    const QString type = item->itemData.value(1).toString();
+    const QString type = column(item->itemData, 1);
     if (role == Qt::FontRole)
         return itemFont(true);
     if (item->kind == TreeItem::ChapterKind) {

@@ -1,6 +1,7 @@
 #include "treemodel.h"
 
 #include <QDomDocument>
+#include <QFile>
 #include <QFileInfo>
 
 #include "fileio.h"
@@ -33,10 +34,12 @@ TreeModel::~TreeModel()
 
 void TreeModel::load()
 {
-    bool readable = false;
-    const QByteArray bytes = FileIO::readBounded(fileName, maxModelFileSize, &readable);
+    // The parser reads the file in small pieces; only regular files of a sane size are read.
+    const QFileInfo info(fileName);
+    QFile file(fileName);
     QDomDocument document;
-    if (readable && document.setContent(bytes)) {
+    if (info.isFile() && info.size() <= maxModelFileSize && file.open(QIODevice::ReadOnly)
+        && document.setContent(&file)) {
         const QDomElement element = document.documentElement();
         const QString tag = element.tagName();
         if (tag == QLatin1String("content")) {
@@ -52,7 +55,7 @@ void TreeModel::load()
             return;
         }
     }
-    damagedFile = QFileInfo::exists(fileName);
+    damagedFile = info.exists();
 }
 
 bool TreeModel::saveOverFile(const QDomDocument& document)
