@@ -165,8 +165,8 @@ void tst_WindowMain::tabsKeepTheirStacks()
     window->createSheets();
     auto* tabBar = window->findChild<QTabBar*>();
     tabBar->setCurrentIndex(1);
-    window->createWidgetInSheet(QStringLiteral("a"));
-    window->createWidgetInSheet(QStringLiteral("b"));
+    window->createWidgetInSheet(QStringLiteral("m1"));
+    window->createWidgetInSheet(QStringLiteral("m2"));
     QWidget* catalogueTop = window->sheets[1].currentWidget();
     tabBar->setCurrentIndex(3);
     QCOMPARE(window->sheets[3].count(), 1);

@@ -1,5 +1,6 @@
 #include "windowmain.h"
 
+#include "apptables.h"
 #include "contentmodel.h"
 #include "contentp.h"
 #include "helplauncher.h"
@@ -12,6 +13,7 @@
 #include "shellslider.h"
 #include "viewercontent.h"
 #include "viewerhitzone.h"
+#include "viewerobject.h"
 #include "windowhard.h"
 
 #include <QApplication>
@@ -157,10 +159,18 @@ void WindowMain::showContent()
 
 void WindowMain::createWidgetInSheet(const QString& id)
 {
-    if (!id.isEmpty() && currentSheet() >= 0) {
+    TreeItem* item = contentModel ? contentModel->findItem(id, contentModel->root) : nullptr;
+    if (item && currentSheet() >= 0) {
+        auto* viewer = new ViewerObject(0, nullptr);
+        viewer->loadObject(id);
         auto* frame = new WindowHard(materialMode(currentSheet()), this);
-        frame->setCaption(id);
-        frame->setWidget(new QWidget);
+        if (!viewer->printable)
+            frame->disablePrinter();
+        frame->setIcon(groupIconsSmall.value(item->itemData.value(1).toString()));
+        frame->setCaption(item->itemData.value(0).toString());
+        connect(frame, &WindowHard::printer, viewer, &ViewerObject::printer);
+        connect(frame, &WindowHard::favorites, viewer, &ViewerObject::favorites);
+        frame->setWidget(viewer);
         pushWindow(frame);
     }
     activateWindow();
