@@ -1,7 +1,10 @@
 // A writer killed with SIGKILL at a random moment while it saves leaves the file it was saving
-// either as the old whole file or as the new whole file: never partial, never empty.
+// either as the old whole file or as the new whole file: never partial, never empty. XML files
+// are compared by their content, as the DOM writer orders attributes differently in every
+// process.
 
 #include <QDir>
+#include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -13,12 +16,44 @@
 namespace {
 
 constexpr int kills = 100;
-constexpr qint64 deadlineMs = 120000;
+constexpr qint64 deadlineMs = 50000;
 
+// An XML element with its attributes in name order, its text and its child elements: the DOM
+// writer puts attributes in an order of its own, different from one process to the next.
+void canonical(const QDomElement& element, QString* out)
+{
+    *out += QLatin1Char('<') + element.tagName();
+    const QDomNamedNodeMap attributes = element.attributes();
+    QStringList pairs;
+    for (int i = 0; i < attributes.count(); ++i) {
+        const QDomAttr attribute = attributes.item(i).toAttr();
+        pairs.append(attribute.name() + QLatin1Char('=') + attribute.value());
+    }
+    pairs.sort();
+    *out += pairs.join(QLatin1Char(' ')) + QLatin1Char('>');
+    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isElement())
+            canonical(child.toElement(), out);
+        else if (child.isText())
+            *out += child.toText().data();
+    }
+    *out += QLatin1String("</>");
+}
+
+// The file's content to compare: raw bytes of a binary file, the canonical form of an XML file
+// (empty when it does not parse).
 QByteArray contents(const QString& path)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!path.endsWith(QLatin1String(".xml")) && !path.endsWith(QLatin1String(".cmt")))
+        return bytes;
+    QDomDocument document;
+    if (!document.setContent(bytes))
+        return QByteArray();
+    QString text;
+    canonical(document.documentElement(), &text);
+    return text.toUtf8();
 }
 
 // Waits for the next line the writer prints; false when it prints none in time.
@@ -55,6 +90,10 @@ void tst_CrashDuringSave::killedWriterLeavesAWholeFile_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("file"); // as the writer names it inside its folder
 
+    QTest::newRow("markbook.xml") << QStringLiteral("markbook") << QStringLiteral("markbook.xml");
+    QTest::newRow("favorites.xml") << QStringLiteral("favorites") << QStringLiteral("favorites.xml");
+    QTest::newRow("comment file") << QStringLiteral("comments") << QStringLiteral("comments/m1.cmt");
+    QTest::newRow("pupil.keys") << QStringLiteral("pupil.keys") << QStringLiteral("pupil.keys");
     QTest::newRow("spread file") << QStringLiteral("spread") << QStringLiteral("012-013.xml");
 }
 
@@ -108,7 +147,7 @@ void tst_CrashDuringSave::killedWriterLeavesAWholeFile()
         seenNew += now == newFile;
     }
     qInfo("%d kills in %lld ms: %d left the new file, %d the old one", kills, clock.elapsed(), seenNew,
-          kills - seenNew);
+        kills - seenNew);
     // The writer finished saves between kills, so the kills also hit it in the middle of one.
     QVERIFY(seenNew > 0);
     QVERIFY(seenNew < kills);
