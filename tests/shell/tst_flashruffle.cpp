@@ -3,6 +3,11 @@
 #include "flashruffleinvoke.h"
 #include "flashruffleprofile.h"
 #include "flashrufflescheme.h"
+#include "markbookmodel.h"
+#include "processmodels.h"
+#include "pupildir.h"
+#include "treeitem.h"
+#include "viewerobject.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -78,6 +83,7 @@ private slots:
     void backgroundColour();
     void badMovieRaisesNothing_data();
     void badMovieRaisesNothing();
+    void testMovieResultReachesMarkbook();
 
 private:
     void requireMovie();
@@ -284,6 +290,44 @@ void tst_FlashRuffle::badMovieRaisesNothing()
     bad.control->callFunction(sendWrapper(QStringLiteral("y")));
     QTest::qWait(200);
     QCOMPARE(bad.calls.count(), 0);
+}
+
+// The whole road of a result: the movie's "save" call, the invoke wrapper, the Flash viewer's
+// bridge, the markbook item and "markbook.xml".
+void tst_FlashRuffle::testMovieResultReachesMarkbook()
+{
+    requireMovie();
+    installation->write(QStringLiteral("data/content.xml"),
+        "<content><chapter caption=\"Глава\" id=\"c1\" startpage=\"4\">"
+        "<object caption=\"Проверь себя\" type=\"con\" id=\"t1\" path=\"\"/></chapter></content>");
+    installation->write(QStringLiteral("home/pupil1/markbook.xml"),
+        "<markbook><chapter caption=\"Глава\">"
+        "<object caption=\"Проверь себя\" mark=\"-1.0\" id=\"t1\"></object></chapter></markbook>");
+    installation->write(
+        QStringLiteral("data/objects/t1/normal.xml"), "<object><media file=\"test.swf\"/></object>");
+    QFile::copy(
+        installation->path(movieFile), installation->path(QStringLiteral("data/objects/t1/test.swf")));
+    createContentModels();
+    pupilDir = QDir(installation->path(QStringLiteral("home/pupil1")));
+    const QString markbookFile = pupilDir.filePath(QStringLiteral("markbook.xml"));
+    markbookModel = new MarkbookModel(markbookFile, nullptr);
+
+    {
+        ViewerObject viewer(0, nullptr);
+        viewer.resize(300, 200);
+        viewer.show();
+        viewer.loadObject(QStringLiteral("t1"));
+        TreeItem* item = markbookModel->findItem(QStringLiteral("t1"), markbookModel->root);
+        QVERIFY(item);
+        QTRY_COMPARE_WITH_TIMEOUT(item->itemData.at(1).toString(), QStringLiteral("0.8"), startTimeout);
+        QCOMPARE(item->itemData.at(4).toString(), QStringLiteral("ответ 1"));
+        MarkbookModel saved(markbookFile, nullptr);
+        TreeItem* savedItem = saved.findItem(QStringLiteral("t1"), saved.root);
+        QVERIFY(savedItem);
+        QCOMPARE(savedItem->itemData.at(1).toString(), QStringLiteral("0.8"));
+    }
+    destroyProcessModels();
+    pupilDir = QDir();
 }
 
 QTEST_MAIN(tst_FlashRuffle)

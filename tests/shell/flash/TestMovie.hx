@@ -1,7 +1,7 @@
 import flash.external.ExternalInterface;
 
-// The movie of the Flash player tests: reports its FlashVars at start and echoes every
-// message that reaches its send2flash callback.
+// The movie of the Flash player tests: reports its FlashVars at start, echoes every message
+// that reaches its send2flash callback, and as a test (type "con") saves a result at once.
 class TestMovie {
     static function main() {
         var vars = flash.Lib.current.loaderInfo.parameters;
@@ -9,5 +9,7 @@ class TestMovie {
             ExternalInterface.call("echo", message);
         });
         ExternalInterface.call("started", vars.caption, vars.param, vars.user);
+        if (vars.type == "con")
+            ExternalInterface.call("report", '<shell action="save"><result mark="0.8">ответ 1</result></shell>');
     }
 }
