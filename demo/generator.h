@@ -11,6 +11,8 @@
 void writeTheme(const QDir& root);
 // "help.chm", compiled from the demo's own help pages.
 void writeHelp(const QDir& root);
+// "data/content.xml": the course's chapters with their start pages and materials.
+void writeContent(const QDir& root);
 // "data/textbook" (spread files and page pictures), "data/objects.dat" (hitzone key to
 // materials of the demo contents) and the page slider's pictures in "theme/slider".
 void writeTextbook(const QDir& root);

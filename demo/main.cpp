@@ -23,5 +23,6 @@ int main(int argc, char* argv[])
     }
     writeTheme(root);
     writeHelp(root);
+    writeContent(root);
     return generationFailed() ? 1 : 0;
 }
