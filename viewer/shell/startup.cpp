@@ -2,7 +2,6 @@
 
 #include "apptables.h"
 #include "platform.h"
-#include "processmodels.h"
 #include "shellslider.h"
 #include "windowauth.h"
 #include "windowmain.h"
@@ -17,10 +16,8 @@ void prepareProcess()
     Platform::prepareWebEngineEnvironment();
     // The web views of the material viewers share the GUI's OpenGL context.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    // The spread folder and the contents are read from the start-up directory, before the
-    // application sets its codec and style.
+    // The spread folder is listed from the start-up directory.
     initTextbookDir();
-    createContentModels();
 }
 
 QString readStyleSheet(const QString& path)
