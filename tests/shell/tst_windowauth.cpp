@@ -63,6 +63,7 @@ private slots:
     void invalidNames_data();
     void invalidNames();
     void listsOnlyPupilsWithKeys();
+    void pupilsFolderThatCannotBeMade();
     void existingPupilLogin_data();
     void existingPupilLogin();
     void rememberUpgradesSixteenToThirtyTwo();
@@ -206,6 +207,17 @@ void tst_WindowAuth::listsOnlyPupilsWithKeys()
     QCOMPARE(login.name->currentText(), QStringLiteral("Вера"));
     QVERIFY(!login.confirmShown());
     QVERIFY(login.rememberShown());
+}
+
+void tst_WindowAuth::pupilsFolderThatCannotBeMade()
+{
+    fixture->write(QStringLiteral("home/morvane"), "a file where the folder belongs");
+    ModalWatcher watcher;
+    WindowAuth window(nullptr);
+    QTRY_COMPARE(watcher.messages, QStringList { QStringLiteral("Ошибка: Не могу создать каталог pupils") });
+    Login login(window);
+    QCOMPARE(login.name->count(), 0);
+    QVERIFY(login.confirmShown());
 }
 
 void tst_WindowAuth::existingPupilLogin_data()

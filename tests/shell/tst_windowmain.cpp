@@ -34,6 +34,7 @@ private slots:
     void materialModeFollowsTab_data();
     void materialModeFollowsTab();
     void tabsKeepTheirStacks();
+    void unknownIdOpensNothing();
     void removeIsQueuedAndDeletesTop();
     void removeLeavesWindowsBelowTop();
     void changeReplacesTopOnly();
@@ -174,6 +175,15 @@ void tst_WindowMain::tabsKeepTheirStacks()
     QCOMPARE(window->sheets[1].count(), 3);
     QCOMPARE(window->sheets[1].currentWidget(), catalogueTop);
     QCOMPARE(window->sheets[0].count(), 2);
+}
+
+void tst_WindowMain::unknownIdOpensNothing()
+{
+    window->createSheets();
+    window->findChild<QTabBar*>()->setCurrentIndex(1);
+    window->createWidgetInSheet(QStringLiteral("nowhere"));
+    window->createWidgetInSheet(QString());
+    QCOMPARE(window->sheets[1].count(), 1);
 }
 
 void tst_WindowMain::removeIsQueuedAndDeletesTop()

@@ -1,8 +1,6 @@
 #include "windowauth.h"
 
-#include "apptables.h"
 #include "fileio.h"
-#include "platform.h"
 #include "pupilkeys.h"
 
 #include <QApplication>
@@ -101,14 +99,10 @@ WindowAuth::WindowAuth(QWidget* parent)
 
 void WindowAuth::loadPupils()
 {
-    // The user's data folder may be missing on a fresh account; the XDG rules let a program
-    // create it, so the path below it can always be built.
-    QDir dir(Platform::userDataHome());
+    // The folders above "pupils" are created as needed, the user's data folder included: it
+    // may be missing on a fresh account, and the XDG rules let a program create it.
+    QDir dir(pupilDir);
     dir.mkpath(QStringLiteral("."));
-    for (const QString& part : { QStringLiteral("morvane"), subjectName, gradeCode }) {
-        dir.mkdir(part);
-        dir.cd(part);
-    }
     if (!dir.exists(pupilsFolder) && !dir.mkdir(pupilsFolder)) {
         QMessageBox::critical(
             parentWidget(), tr("Ошибка"), tr("Не могу создать каталог pupils"), QMessageBox::Ok);
