@@ -1,4 +1,5 @@
 #include "generator.h"
+#include "movies.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
@@ -24,5 +25,8 @@ int main(int argc, char* argv[])
     writeTheme(root);
     writeHelp(root);
     writeContent(root);
+    writeTextbook(root);
+    writeMovies(root);
+    writeObjects(root);
     return generationFailed() ? 1 : 0;
 }
