@@ -16,6 +16,9 @@ void writeContent(const QDir& root);
 // "data/textbook" (spread files and page pictures), "data/objects.dat" (hitzone key to
 // materials of the demo contents) and the page slider's pictures in "theme/slider".
 void writeTextbook(const QDir& root);
+// "data/objects/<id>" for every material of the written contents: object descriptions with
+// their pictures, web pages, texts and movies. Needs "data/content.xml" written first.
+void writeObjects(const QDir& root);
 void writeSliderTheme(const QDir& root);
 
 // Shared by the writers: each writes one whole file under root, creating its folders, and on
