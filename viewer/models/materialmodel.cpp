@@ -1,5 +1,6 @@
 #include "materialmodel.h"
 
+#include <QHash>
 #include <QIcon>
 #include <algorithm>
 #include <vector>
@@ -31,19 +32,11 @@ QString column(const QVariantList& row, int index)
 }
 
 // The key a row sorts by: the title of its type (when sorting by type) followed by its sort
-// name. Appends the key to keys.
-void appendSortKey(QString& keys, const QString& type, const QString& caption, bool byType)
-{
-    if (byType)
-        keys += groupNames.value(type);
-    keys += sortName(caption);
-}
-
+// name.
 QString sortKey(const QVariantList& row, bool byType)
 {
-    QString key;
-    appendSortKey(key, column(row, 1), column(row, 0), byType);
-    return key;
+    const QString name = sortName(column(row, 0));
+    return byType ? groupNames.value(column(row, 1)) + name : name;
 }
 
 } // namespace
@@ -100,13 +93,25 @@ void MaterialModel::rebuild(QList<QVariantList>& list)
     buffer.reserve(list.size() * 48);
     std::vector<Keyed> keys;
     keys.reserve(list.size());
-    QStringList types; // each row's type, read once: it also separates the groups
-    types.reserve(list.size());
+    // Each distinct type is numbered once, with its title; the numbers also separate the groups.
+    QHash<QString, int> typeNumbers;
+    QStringList typeTitles;
+    std::vector<int> rowTypes;
+    rowTypes.reserve(list.size());
     for (int row = 0; row < list.size(); ++row) {
         const QVariantList& columns = list.at(row);
-        types.append(column(columns, 1));
         const int start = buffer.size();
-        appendSortKey(buffer, types.last(), column(columns, 0), grouped);
+        if (grouped) {
+            const QString type = column(columns, 1);
+            auto number = typeNumbers.find(type);
+            if (number == typeNumbers.end()) {
+                number = typeNumbers.insert(type, typeTitles.size());
+                typeTitles.append(groupNames.value(type));
+            }
+            rowTypes.push_back(*number);
+            buffer += typeTitles.at(*number);
+        }
+        buffer += sortName(column(columns, 0));
         keys.push_back({ start, buffer.size() - start, row });
     }
     const QChar* text = buffer.constData();
@@ -116,7 +121,7 @@ void MaterialModel::rebuild(QList<QVariantList>& list)
     QList<QVariantList> sorted;
     sorted.reserve(list.size());
     TreeItem* group = nullptr;
-    QString groupType;
+    int groupType = -1;
     for (const Keyed& keyed : keys) {
         const QVariantList& row = list.at(keyed.row);
         sorted.append(row);
@@ -124,7 +129,7 @@ void MaterialModel::rebuild(QList<QVariantList>& list)
             continue;
         TreeItem* parent = root;
         if (grouped) {
-            const QString& type = types.at(keyed.row);
+            const int type = rowTypes[std::size_t(keyed.row)];
             if (!group || type != groupType) {
                 groupType = type;
                 group = new TreeItem(TreeItem::ChapterKind, row, root);
