@@ -228,21 +228,25 @@ void tst_FlashRuffle::callFunctionReachesSend2flash()
     requireMovie();
     Player player;
     player.control->setMovieProperty(installation->path(movieFile));
-    QTRY_VERIFY_WITH_TIMEOUT(player.calls.count() > 0, startTimeout);
+    // As the Flash viewer's first messages do, this one comes before the movie runs.
+    player.control->callFunction(sendWrapper(QStringLiteral("early")));
+    QTRY_COMPARE_WITH_TIMEOUT(player.calls.count(), 2, startTimeout);
+    QCOMPARE(parsed(player.calls, 0).name, QStringLiteral("started"));
+    QCOMPARE(parsed(player.calls, 1).arguments, QVariantList { QStringLiteral("early") });
 
     const QString message
         = QStringLiteral("<flash action=\"send\"><text a=\"1\">Привет &amp; ]] \\</text></flash>");
     player.control->callFunction(sendWrapper(message));
-    QTRY_COMPARE(player.calls.count(), 2);
-    const Call echo = parsed(player.calls, 1);
+    QTRY_COMPARE(player.calls.count(), 3);
+    const Call echo = parsed(player.calls, 2);
     QCOMPARE(echo.name, QStringLiteral("echo"));
     QCOMPARE(echo.arguments, QVariantList { message });
 
     player.control->callFunction(QStringLiteral("<invoke name=\"notThere\"><arguments/></invoke>"));
     player.control->callFunction(QStringLiteral("not a wrapper"));
     player.control->callFunction(sendWrapper(QStringLiteral("again")));
-    QTRY_COMPARE(player.calls.count(), 3);
-    QCOMPARE(parsed(player.calls, 2).arguments, QVariantList { QStringLiteral("again") });
+    QTRY_COMPARE(player.calls.count(), 4);
+    QCOMPARE(parsed(player.calls, 3).arguments, QVariantList { QStringLiteral("again") });
 }
 
 void tst_FlashRuffle::backgroundColour_data()
@@ -290,6 +294,9 @@ void tst_FlashRuffle::badMovieRaisesNothing()
     bad.control->callFunction(sendWrapper(QStringLiteral("y")));
     QTest::qWait(200);
     QCOMPARE(bad.calls.count(), 0);
+    // An empty area: neither a movie nor the player's error screen.
+    const QImage shown = bad.control->grab().toImage();
+    QCOMPARE(shown.pixelColor(shown.rect().center()), QColor(Qt::white));
 }
 
 // The whole road of a result: the movie's "save" call, the invoke wrapper, the Flash viewer's

@@ -70,8 +70,14 @@ void FlashRuffle::callFunction(const QString& invokeRequest)
 {
     QString name;
     QVariantList arguments;
-    if (pageReady && FlashRuffleInvoke::parse(invokeRequest, &name, &arguments))
+    if (!movieGiven || !FlashRuffleInvoke::parse(invokeRequest, &name, &arguments))
+        return;
+    // Until the page has the movie, calls wait here; the page holds them until the movie
+    // has registered its callback.
+    if (pageReady && !startPending)
         emit bridge->callMovie(name, arguments);
+    else
+        heldCalls.append({ name, arguments });
 }
 
 void FlashRuffle::onPageReady()
@@ -101,4 +107,7 @@ void FlashRuffle::scheduleStart()
 void FlashRuffle::start()
 {
     emit bridge->loadMovie(movieUrl, flashVars, background);
+    for (const HeldCall& call : qAsConst(heldCalls))
+        emit bridge->callMovie(call.name, call.arguments);
+    heldCalls.clear();
 }

@@ -2,6 +2,9 @@
 
 #include "flashcontrol.h"
 
+#include <QList>
+#include <QVariantList>
+
 class FlashRuffleBridge;
 class QWebEngineView;
 
@@ -30,6 +33,12 @@ private:
     void scheduleStart();
     void start();
 
+    struct HeldCall
+    {
+        QString name;
+        QVariantList arguments;
+    };
+
     QWebEngineView* view;
     FlashRuffleBridge* bridge;
     QString flashVars;
@@ -38,4 +47,5 @@ private:
     bool movieGiven = false;
     bool pageReady = false;
     bool startPending = false;
+    QList<HeldCall> heldCalls;
 };

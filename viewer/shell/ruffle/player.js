@@ -76,33 +76,69 @@
         document.body.style.background = background || "transparent";
     }
 
-    function loadMovie(url, parameters, background) {
-        if (player) {
-            player.remove();
-            player = null;
+    // Calls to the movie that came before it registered their callback wait for it, in order,
+    // until the movie has run for a moment after loading; then a call that no callback answers
+    // has no effect.
+    const registrationTime = 1000;
+    let waiting = [];
+    let deadline = Infinity;
+
+    function registered(name) {
+        return player !== null && Object.prototype.hasOwnProperty.call(player, name);
+    }
+
+    function invoke(name, args) {
+        try {
+            player.ruffle().callExternalInterface(name, ...args);
+        } catch (error) {
+            // A callback that fails has no effect either.
         }
-        setBackground(background);
-        if (!url)
-            return;
-        const shown = window.RufflePlayer.newest().createPlayer();
-        player = shown;
-        document.body.appendChild(shown);
-        const options = { url: url, parameters: parameters, allowScriptAccess: true };
-        if (background)
-            options.backgroundColor = background;
-        // A movie that cannot be read or played leaves an empty area.
-        shown.addEventListener("error", function () { shown.style.visibility = "hidden"; });
-        shown.ruffle().load(options).catch(function () { shown.style.visibility = "hidden"; });
+    }
+
+    function deliverWaiting() {
+        while (waiting.length && (registered(waiting[0].name) || performance.now() > deadline)) {
+            const call = waiting.shift();
+            if (registered(call.name))
+                invoke(call.name, call.args);
+        }
+        if (waiting.length)
+            requestAnimationFrame(deliverWaiting);
     }
 
     function callMovie(name, args) {
         if (!player)
             return;
-        try {
-            player.ruffle().callExternalInterface(name, ...args);
-        } catch (error) {
-            // A callback that the movie has not registered, or one that fails: no effect.
+        if (!waiting.length && registered(name)) {
+            invoke(name, args);
+            return;
         }
+        waiting.push({ name: name, args: args });
+        if (waiting.length === 1)
+            requestAnimationFrame(deliverWaiting);
+    }
+
+    function loadMovie(url, parameters, background) {
+        if (player) {
+            player.remove();
+            player = null;
+        }
+        waiting = [];
+        deadline = Infinity;
+        setBackground(background);
+        if (!url)
+            return;
+        const shown = window.RufflePlayer.newest().createPlayer();
+        player = shown;
+        // Shown only once the movie has been read: a file that cannot be read or is no movie
+        // leaves an empty area, not the player's error screen.
+        shown.style.visibility = "hidden";
+        shown.addEventListener("loadedmetadata", function () { shown.style.visibility = "visible"; });
+        shown.addEventListener("loadeddata", function () { deadline = performance.now() + registrationTime; });
+        document.body.appendChild(shown);
+        const options = { url: url, parameters: parameters, allowScriptAccess: true };
+        if (background)
+            options.backgroundColor = background;
+        shown.ruffle().load(options).catch(function () { });
     }
 
     window.addEventListener("DOMContentLoaded", function () {
