@@ -162,12 +162,14 @@ void tst_ShellSlider::strokeShowsFirstPageOfSpreadUnderIt()
     QVector<int> labels;
     for (const ShellSlider::Stroke& stroke : slider->strokes()) {
         labels.append(stroke.page);
-        // A press on the groove at the stroke turns to the spread the stroke names.
-        press(slider.get(), QPointF(stroke.position.x() + 2, 60));
-        QTest::mouseRelease(slider.get(), Qt::LeftButton, {}, QPoint(stroke.position.x() + 2, 60));
+        // Turned to the spread the stroke names, the handle stands under the stroke.
+        slider->jumpPage(stroke.page);
         QCOMPARE(ShellSlider::firstPage(slider->currentPageName()), stroke.page);
+        const qreal step = (880 - 20) / 8.0;
+        QVERIFY(
+            qAbs(slider->hitRect(ShellSlider::Handle).center().x() - (stroke.position.x() + 2)) <= step / 2);
     }
-    QCOMPARE(labels, QVector<int>({ 4, 6, 8, 10, 20, 22, 24 }));
+    QCOMPARE(labels, QVector<int>({ 4, 8, 10, 12, 20, 22, 24 }));
 }
 
 void tst_ShellSlider::jumpPageTurnsToSpreadHoldingPage_data()

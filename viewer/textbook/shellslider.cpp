@@ -159,7 +159,10 @@ QVector<ShellSlider::Stroke> ShellSlider::strokes() const
         return result;
     for (int i = 2; i < n; i += 4) {
         const int left = grooveRect.left() + strokeSpacing * i;
-        const int position = std::clamp(positionAt(left + strokeBig.width() / 2.0), 0, maximum());
+        // The spread whose handle stands nearest to the stroke.
+        const qreal centre = left + strokeBig.width() / 2.0;
+        const int position
+            = step > 0 ? std::clamp(qRound((centre - hitRects[Groove].left() - 10) / step), 0, maximum()) : 0;
         result.append({ QPoint(left, grooveRect.bottom() - 100),
             QRect(
                 left - (strokeSpacing - strokeBig.width()) / 2, grooveRect.bottom() - 85, strokeSpacing, 20),

@@ -41,7 +41,8 @@ public:
         CellCount = 10
     };
 
-    // One page stroke above the groove and the first page of the spread under it.
+    // One page stroke above the groove and the first page of the spread whose handle position
+    // is nearest to it.
     struct Stroke
     {
         QPoint position; // top-left corner of the stroke pixmap
