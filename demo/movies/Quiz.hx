@@ -4,9 +4,9 @@ import flash.display.Sprite;
 // the markbook with the "save" message.
 class Quiz extends Sprite {
     static var questions:Array<{question:String, answers:Array<String>, right:Int}> = [
-        {question: "Сколько будет 7 × 8?", answers: ["54", "56", "64"], right: 1},
         {question: "Какая планета ближе всех к Солнцу?", answers: ["Меркурий", "Венера", "Марс"], right: 0},
-        {question: "Сколько сторон у шестиугольника?", answers: ["Пять", "Восемь", "Шесть"], right: 2}
+        {question: "За какое время Земля делает полный оборот вокруг своей оси?", answers: ["За месяц", "За сутки", "За год"], right: 1},
+        {question: "С какой стороны горизонта восходит Солнце?", answers: ["С запада", "С севера", "С востока"], right: 2}
     ];
 
     var page:Sprite;
@@ -52,10 +52,10 @@ class Quiz extends Sprite {
         page.addChild(Ui.text(item.question, 18, 0x000000, 20, 80, 460));
         for (i in 0...item.answers.length) {
             var answer = i;
-            page.addChild(Ui.button(item.answers[i], 20, 130 + i * 52, 300, 40, 0xdde8ff, function() choose(answer)));
+            page.addChild(Ui.button(item.answers[i], 20, 140 + i * 52, 300, 40, 0xdde8ff, function() choose(answer)));
         }
         if (previous != "")
-            page.addChild(Ui.text("Прошлые ответы: " + previous, 12, 0x666666, 20, 300, 460));
+            page.addChild(Ui.text("Прошлые ответы: " + previous, 12, 0x666666, 20, 310, 460));
     }
 
     function choose(answer:Int) {
