@@ -309,14 +309,15 @@ bool isMovie(const QString& type)
 
 bool isWebPage(const QString& type)
 {
-    static const QStringList pages = { QStringLiteral("int"), QStringLiteral("bio"), QStringLiteral("pra"),
-        QStringLiteral("lab"), QStringLiteral("aud") };
+    static const QStringList pages
+        = { QStringLiteral("int"), QStringLiteral("bio"), QStringLiteral("pra"), QStringLiteral("lab") };
     return pages.contains(type);
 }
 
 bool isText(const QString& type)
 {
-    static const QStringList texts = { QStringLiteral("tex"), QStringLiteral("def"), QStringLiteral("dic") };
+    static const QStringList texts
+        = { QStringLiteral("tex"), QStringLiteral("def"), QStringLiteral("dic"), QStringLiteral("aud") };
     return texts.contains(type);
 }
 
