@@ -21,6 +21,20 @@ QBrush zoneBrush()
     return QBrush(QColor(179, 255, 173, 127));
 }
 
+// The zone's corners moved inside the picture, with a margin of 2 pixels: a spread file may hold
+// any finite coordinate, and a snapshot of a zone reaching far beyond the picture would only
+// add empty area, up to sizes that cannot be allocated or rounded to whole pixels. Zones on the
+// picture, the editor's axis-parallel ones in particular, keep their exact shape.
+QPolygonF insidePicture(const QPolygonF& zone, const QSize& picture)
+{
+    QPolygonF bounded;
+    bounded.reserve(zone.size());
+    for (const QPointF& point : zone)
+        bounded.append(QPointF(
+            qBound(-2.0, point.x(), picture.width() + 2.0), qBound(-2.0, point.y(), picture.height() + 2.0)));
+    return bounded;
+}
+
 } // namespace
 
 ViewerPage::ViewerPage(QWidget* parent)
@@ -164,8 +178,9 @@ void ViewerPage::hoverAt(const QPointF& position)
         setCursor(Qt::ArrowCursor);
 }
 
-QImage ViewerPage::snapshot(const QPolygonF& zone) const
+QImage ViewerPage::snapshot(const QPolygonF& hitzone) const
 {
+    const QPolygonF zone = insidePicture(hitzone, image.size());
     const QRectF bounds = zone.boundingRect();
     QImage shot = image.copy(
         qRound(bounds.left()), qRound(bounds.top()), qRound(bounds.width()) + 2, qRound(bounds.height()) + 2);
