@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <limits>
+
 namespace {
 
 const int gridStep = 5;
@@ -194,9 +196,11 @@ void DoublePage::paintClosedZones(QPainter& painter) const
         const QPolygonF& zone = hitzones.at(i);
         painter.drawPolygon(zone, Qt::WindingFill);
         const QRectF bounds = zone.boundingRect();
-        const int pixelSize = int(bounds.height() / 2);
-        if (pixelSize >= 1)
-            font.setPixelSize(pixelSize);
+        // A zone from a spread file may be taller than any font: its number then takes the
+        // largest size a font has rather than a size that does not fit in an int.
+        const qreal half = bounds.height() / 2;
+        if (half >= 1)
+            font.setPixelSize(int(qMin(half, qreal(std::numeric_limits<int>::max()))));
         painter.setFont(font);
         painter.drawText(bounds, Qt::AlignCenter, QString::number(i + 1));
     }
