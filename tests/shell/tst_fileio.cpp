@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 class tst_FileIO : public QObject
 {
     Q_OBJECT
@@ -62,16 +65,25 @@ void tst_FileIO::saveDocumentFormat()
 void tst_FileIO::failedSaveKeepsOldFile()
 {
     FixtureInstallation fixture;
-    fixture.write(QStringLiteral("locked/file.xml"), "old");
-    QFile::setPermissions(fixture.path(QStringLiteral("locked")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool saved = FileIO::saveWhole(fixture.path(QStringLiteral("locked/file.xml")), "new");
-    QFile::setPermissions(fixture.path(QStringLiteral("locked")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (saved)
-        QSKIP("running with rights that ignore folder permissions");
-    QFile file(fixture.path(QStringLiteral("locked/file.xml")));
+    fixture.write(QStringLiteral("file.xml"), "old");
+
+    // A file-size limit makes the write fail as a full disk would, whatever the user's rights.
+    rlimit previous {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = previous;
+    small.rlim_cur = 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved
+        = FileIO::saveWhole(fixture.path(QStringLiteral("file.xml")), QByteArray(64 * 1024, 'x'));
+    setrlimit(RLIMIT_FSIZE, &previous);
+    signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!saved);
+    QFile file(fixture.path(QStringLiteral("file.xml")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("old"));
+    QCOMPARE(QDir(fixture.path()).entryList(QDir::Files), QStringList { QStringLiteral("file.xml") });
 }
 
 void tst_FileIO::readBoundedRefusesLargerFiles()

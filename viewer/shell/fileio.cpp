@@ -29,7 +29,8 @@ QByteArray readBounded(const QString& path, qint64 maxSize, bool* ok)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > maxSize)
         return {};
-    QByteArray bytes = file.read(maxSize + 1);
+    // The size was checked above; the second check catches a file that grew meanwhile.
+    const QByteArray bytes = file.readAll();
     if (bytes.size() > maxSize || file.error() != QFileDevice::NoError)
         return {};
     if (ok)
