@@ -11,13 +11,10 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <map>
 #include <random>
-#include <string>
 
 #include "apptables.h"
 #include "contentmodel.h"
@@ -25,6 +22,7 @@
 #include "favoritesmodelproxy.h"
 #include "materialmodel.h"
 #include "processmodels.h"
+#include "ratioreporter.h"
 
 namespace {
 
@@ -236,21 +234,6 @@ void filterFavorites(benchmark::State& state)
 }
 
 // Keeps the median real time per iteration of every benchmark, to print the ratios at the end.
-class RatioReporter final : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.aggregate_name == "median")
-                times[run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args)]
-                    = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    std::map<std::string, double> times;
-};
 
 } // namespace
 
@@ -284,20 +267,10 @@ int main(int argc, char* argv[])
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    QTextStream out(stdout);
-    const auto ratio
-        = [&](const char* name, const std::string& measured, const std::string& base, double target) {
-              const auto m = reporter.times.find(measured);
-              const auto b = reporter.times.find(base);
-              if (m == reporter.times.end() || b == reporter.times.end() || b->second <= 0)
-                  return;
-              const double value = m->second / b->second;
-              out << name << ": " << QString::number(value, 'f', 2) << "x (target <= " << target << "x) "
-                  << (value <= target ? "met" : "missed") << "\n";
-          };
-    ratio("(a) contents model / setContent", "readContentModel", "domSetContent", 1.5);
-    ratio("(b) rebuild grouped / sort of keys", "rebuildMaterials/1", "sortPrecomputedKeys/1", 3);
-    ratio("(b) rebuild flat / sort of keys", "rebuildMaterials/0", "sortPrecomputedKeys/0", 3);
+    reporter.printRatio("(a) contents model / setContent", "readContentModel", "domSetContent", 1.5);
+    reporter.printRatio(
+        "(b) rebuild grouped / sort of keys", "rebuildMaterials/1", "sortPrecomputedKeys/1", 3);
+    reporter.printRatio("(b) rebuild flat / sort of keys", "rebuildMaterials/0", "sortPrecomputedKeys/0", 3);
     benchmark::Shutdown();
     return 0;
 }

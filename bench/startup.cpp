@@ -6,6 +6,7 @@
 // of at most 2.
 
 #include "startup.h"
+#include "ratioreporter.h"
 #include "windowmain.h"
 
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 
 namespace {
 
@@ -75,18 +75,6 @@ void bareWidget(benchmark::State& state)
 BENCHMARK(bareWidget)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Prints the usual table and keeps each benchmark's real time per iteration for the ratio.
-class RatioReporter final : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            perIteration[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    std::map<std::string, double> perIteration;
-};
 
 } // namespace
 
@@ -105,9 +93,6 @@ int main(int argc, char* argv[])
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double startup = reporter.perIteration["startupToMainWindow"];
-    const double bare = reporter.perIteration["bareWidget"];
-    if (startup > 0 && bare > 0)
-        std::printf("start-up / bare widget: %.2f (target <= 2)\n", startup / bare);
+    reporter.printRatio("start-up / bare widget", "startupToMainWindow", "bareWidget", 2);
     return 0;
 }

@@ -14,11 +14,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <benchmark/benchmark.h>
-#include <map>
-#include <string>
 
+#include "ratioreporter.h"
 #include "spreadfile.h"
 #include "viewerhitzone.h"
 #include "viewerpage.h"
@@ -152,20 +150,6 @@ void hoverHitTest(benchmark::State& state)
 }
 
 // Keeps the median real time per iteration of every benchmark, to print the ratios at the end.
-class RatioReporter final : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.aggregate_name == "median")
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    std::map<std::string, double> times;
-};
 
 } // namespace
 
@@ -186,19 +170,10 @@ int main(int argc, char* argv[])
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    QTextStream out(stdout);
-    const auto ratio
-        = [&](const char* name, const std::string& measured, const std::string& base, double target) {
-              const auto m = reporter.times.find(measured);
-              const auto b = reporter.times.find(base);
-              if (m == reporter.times.end() || b == reporter.times.end() || b->second <= 0)
-                  return;
-              const double value = m->second / b->second;
-              out << name << ": " << QString::number(value, 'f', 2) << "x (target <= " << target << "x) "
-                  << (value <= target ? "met" : "missed") << "\n";
-          };
-    ratio("(a) spread view repaint / drawPixmap", "repaintSpreadView", "drawPrescaledPixmap", 2);
-    ratio("(b) objects.dat reader / QDataStream >> QHash", "readHitzoneTable", "bareDataStreamHash", 1.3);
+    reporter.printRatio(
+        "(a) spread view repaint / drawPixmap", "repaintSpreadView", "drawPrescaledPixmap", 2);
+    reporter.printRatio(
+        "(b) objects.dat reader / QDataStream >> QHash", "readHitzoneTable", "bareDataStreamHash", 1.3);
     benchmark::Shutdown();
     return 0;
 }
