@@ -79,6 +79,7 @@ private slots:
 
     void movieSeesFlashVars();
     void callFunctionReachesSend2flash();
+    void relativeLoadStartsInMovieFolder();
     void backgroundColour_data();
     void backgroundColour();
     void badMovieRaisesNothing_data();
@@ -247,6 +248,19 @@ void tst_FlashRuffle::callFunctionReachesSend2flash()
     player.control->callFunction(sendWrapper(QStringLiteral("again")));
     QTRY_COMPARE(player.calls.count(), 4);
     QCOMPARE(parsed(player.calls, 3).arguments, QVariantList { QStringLiteral("again") });
+}
+
+void tst_FlashRuffle::relativeLoadStartsInMovieFolder()
+{
+    requireMovie();
+    installation->write(QStringLiteral("data/objects/m1/beside.txt"), "рядом");
+    Player player;
+    player.control->setFlashVars(QStringLiteral("param=beside"));
+    player.control->setMovie(installation->path(movieFile));
+    QTRY_COMPARE_WITH_TIMEOUT(player.calls.count(), 2, startTimeout);
+    const Call beside = parsed(player.calls, 1);
+    QCOMPARE(beside.name, QStringLiteral("beside"));
+    QCOMPARE(beside.arguments, QVariantList { QStringLiteral("рядом") });
 }
 
 void tst_FlashRuffle::backgroundColour_data()

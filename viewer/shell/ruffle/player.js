@@ -135,7 +135,8 @@
         shown.addEventListener("loadedmetadata", function () { shown.style.visibility = "visible"; });
         shown.addEventListener("loadeddata", function () { deadline = performance.now() + registrationTime; });
         document.body.appendChild(shown);
-        const options = { url: url, parameters: parameters, allowScriptAccess: true };
+        // Relative loads of the movie start from its own folder, as for a movie opened as a file.
+        const options = { url: url, base: new URL(".", url).href, parameters: parameters, allowScriptAccess: true };
         if (background)
             options.backgroundColor = background;
         shown.ruffle().load(options).catch(function () { });
