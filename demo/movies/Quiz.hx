@@ -41,7 +41,8 @@ class Quiz extends Sprite {
             removeChild(page);
         page = new Sprite();
         addChild(page);
-        page.addChild(Ui.text("Тест: " + Ui.variable("caption"), 20, 0x1f3f7f, 20, 14, 460));
+        var caption = Ui.variable("caption");
+        page.addChild(Ui.text(caption == "" ? "Тест" : caption, 20, 0x1f3f7f, 20, 14, 460));
     }
 
     function ask() {
