@@ -47,10 +47,14 @@ QString ViewerFlash::flashVars(const QString& bgcolor, const QString& param, con
     return QString::fromLatin1(items.join('&'));
 }
 
+// The message goes inside a CDATA section unchanged, except that a "]]>" in it (a message may
+// hold CDATA sections of its own) is split across two sections, so that the section does not
+// end early and the movie receives the message as it was sent.
 QString ViewerFlash::invokeWrapper(const QString& message)
 {
     return QStringLiteral("<invoke name=\"send2flash\" returntype=\"xml\"><arguments><string><![CDATA[")
-        + message + QStringLiteral("]]></string></arguments></invoke>");
+        + QString(message).replace(QLatin1String("]]>"), QLatin1String("]]]]><![CDATA[>"))
+        + QStringLiteral("]]></string></arguments></invoke>");
 }
 
 void ViewerFlash::loadMovie(const QString& movie, const QString& param, const QString& id,
