@@ -77,6 +77,7 @@ private slots:
     void servesOnlyPlayerAndContent_data();
     void servesOnlyPlayerAndContent();
 
+    void factoryPicksPlayerWhenInstalled();
     void movieSeesFlashVars();
     void callFunctionReachesSend2flash();
     void relativeLoadStartsInMovieFolder();
@@ -205,6 +206,18 @@ void tst_FlashRuffle::servesOnlyPlayerAndContent()
     QFETCH(QString, url);
     QFETCH(QString, file);
     QCOMPARE(FlashRuffleScheme::localFile(QUrl(url)), file);
+}
+
+void tst_FlashRuffle::factoryPicksPlayerWhenInstalled()
+{
+    QWidget host;
+    QVERIFY(qobject_cast<FlashRuffle*>(FlashControl::create(&host)));
+    QTemporaryDir empty;
+    FlashRuffleProfile::setPlayerFolder(empty.path());
+    FlashControl* none = FlashControl::create(&host);
+    FlashRuffleProfile::setPlayerFolder(QStringLiteral(RUFFLE_PLAYER_DIR));
+    QVERIFY(none);
+    QVERIFY(!qobject_cast<FlashRuffle*>(none));
 }
 
 void tst_FlashRuffle::movieSeesFlashVars()
