@@ -6,11 +6,11 @@
 #include "mytabwidget.h"
 #include "previewpane.h"
 #include "processmodels.h"
+#include "sheetparts.h"
 #include "treeitem.h"
 
 #include <QCheckBox>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,13 +43,7 @@ QTreeView* materialList(MaterialModel* model, QWidget* parent)
 SheetCatalogue::SheetCatalogue(QWidget* parent)
     : QWidget(parent)
 {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setOpaqueResize(false);
-    splitter->setHandleWidth(2);
-    outer->addWidget(splitter);
+    QSplitter* splitter = SheetParts::fillWithSplitter(this);
 
     // Contents column.
     auto* contentFrame = new QFrame(splitter);
@@ -90,13 +84,7 @@ SheetCatalogue::SheetCatalogue(QWidget* parent)
     auto* searchPage = new QWidget;
     auto* searchColumn = new QVBoxLayout(searchPage);
     searchColumn->setContentsMargins(0, 0, 0, 0);
-    auto* searchRow = new QHBoxLayout;
-    searchRow->setContentsMargins(10, 10, 10, 0);
-    searchRow->addWidget(new QLabel(tr("Найти"), searchPage));
-    auto* searchLine = new QLineEdit(searchPage);
-    searchLine->setObjectName(QStringLiteral("lineedit_search"));
-    searchRow->addWidget(searchLine);
-    searchColumn->addLayout(searchRow);
+    QLineEdit* searchLine = SheetParts::addSearchRow(searchColumn, searchPage, QMargins(10, 10, 10, 0));
     QCheckBox* searchGroup = groupBox(searchPage);
     searchColumn->addWidget(searchGroup);
     treeViewSearch = materialList(searchModel, searchPage);
@@ -119,9 +107,7 @@ SheetCatalogue::SheetCatalogue(QWidget* parent)
     auto* tabs = new MyTabWidget;
     tabs->setMinimumWidth(215);
     tabs->addTab(materialsPage, tr("Материалы"));
-    tabs->addTab(searchPage, QIcon(QStringLiteral("theme/other/icons/magnifier.png")), tr("Поиск"));
-    for (int i = 0; i < tabs->count(); ++i)
-        tabs->setTabToolTip(i, tabs->tabText(i));
+    SheetParts::addSearchTab(tabs, searchPage);
     splitter->addWidget(tabs);
 
     preview = new PreviewPane(true, splitter);

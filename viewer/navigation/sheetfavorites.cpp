@@ -6,11 +6,10 @@
 #include "mytabwidget.h"
 #include "previewpane.h"
 #include "processmodels.h"
+#include "sheetparts.h"
 #include "treemodel.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QSplitter>
 #include <QTreeView>
@@ -19,13 +18,7 @@
 SheetFavorites::SheetFavorites()
     : QWidget(nullptr)
 {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setOpaqueResize(false);
-    splitter->setHandleWidth(2);
-    outer->addWidget(splitter);
+    QSplitter* splitter = SheetParts::fillWithSplitter(this);
 
     // Builds favoritesModel and favoritesProxy when this is the first favorites widget.
     auto* favorites = new Favorites(this);
@@ -36,14 +29,8 @@ SheetFavorites::SheetFavorites()
     auto* searchColumn = new QVBoxLayout(searchPage);
     searchColumn->setContentsMargins(0, 3, 0, 0);
     searchColumn->setSpacing(4);
-    auto* searchRow = new QHBoxLayout;
-    searchRow->setContentsMargins(10, 7, 10, 6);
-    searchRow->addWidget(new QLabel(tr("Найти"), searchPage));
-    auto* searchLine = new QLineEdit(searchPage);
-    searchLine->setObjectName(QStringLiteral("lineedit_search"));
+    QLineEdit* searchLine = SheetParts::addSearchRow(searchColumn, searchPage, QMargins(10, 7, 10, 6));
     connect(searchLine, &QLineEdit::textChanged, favoritesModel, &FavoritesModel::update);
-    searchRow->addWidget(searchLine);
-    searchColumn->addLayout(searchRow);
     treeViewSearch = new QTreeView(searchPage);
     treeViewSearch->header()->hide();
     treeViewSearch->setModel(favoritesProxy);
@@ -53,9 +40,7 @@ SheetFavorites::SheetFavorites()
 
     auto* tabs = new MyTabWidget2;
     tabs->addTab(favorites, tr("Избранное"));
-    tabs->addTab(searchPage, QIcon(QStringLiteral("theme/other/icons/magnifier.png")), tr("Поиск"));
-    for (int i = 0; i < tabs->count(); ++i)
-        tabs->setTabToolTip(i, tabs->tabText(i));
+    SheetParts::addSearchTab(tabs, searchPage);
     splitter->addWidget(tabs);
 
     preview = new PreviewPane(false, splitter);
