@@ -255,7 +255,7 @@ void tst_MainWindow::attachFitsDocumentToPicture()
     QTRY_COMPARE(document(0)->size(), QSize(320, 240));
     // The sub-window shows the whole picture, not the picture less its frame and title.
     const QMdiSubWindow* sub = window->documentArea()->subWindowList().at(0);
-    QVERIFY(sub->contentsRect().contains(document(0)->geometry()));
+    QTRY_VERIFY(sub->contentsRect().contains(document(0)->geometry()));
 }
 
 void tst_MainWindow::exitQuitsWithoutQuestion()
