@@ -11,6 +11,9 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QtTest>
 
 #include <memory>
@@ -85,6 +88,7 @@ private slots:
     void backgroundColour();
     void badMovieRaisesNothing_data();
     void badMovieRaisesNothing();
+    void pageReachesNoNetwork();
     void testMovieResultReachesMarkbook();
 
 private:
@@ -324,6 +328,31 @@ void tst_FlashRuffle::badMovieRaisesNothing()
     // An empty area: neither a movie nor the player's error screen.
     const QImage shown = bad.control->grab().toImage();
     QCOMPARE(shown.pixelColor(shown.rect().center()), QColor(Qt::white));
+}
+
+void tst_FlashRuffle::pageReachesNoNetwork()
+{
+    requireMovie();
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort());
+    Player player;
+    player.control->setMovie(installation->path(movieFile));
+    QTRY_VERIFY_WITH_TIMEOUT(player.calls.count() > 0, startTimeout);
+    auto* view = player.control->findChild<QWebEngineView*>();
+    QVERIFY(view);
+    // Every way a page script has to reach a server.
+    view->page()->runJavaScript(
+        QStringLiteral("fetch('%1fetch').catch(() => {});"
+                       "new Image().src = '%1image';"
+                       "const r = new XMLHttpRequest(); r.open('GET', '%1xhr'); r.send();"
+                       "const f = document.createElement('iframe'); f.src = '%1frame';"
+                       "document.body.appendChild(f);"
+                       "try { new WebSocket('ws://127.0.0.1:%2/'); } catch (e) {}")
+            .arg(address)
+            .arg(server.serverPort()));
+    QTest::qWait(1500);
+    QVERIFY(!server.hasPendingConnections());
 }
 
 // The whole road of a result: the movie's "save" call, the invoke wrapper, the Flash viewer's
