@@ -1,9 +1,6 @@
 #include "navigationfixture.h"
 
 #include "apptables.h"
-#include "favoritesmodel.h"
-#include "favoritesmodelproxy.h"
-#include "markbookmodel.h"
 #include "processmodels.h"
 #include "pupildir.h"
 
@@ -59,7 +56,6 @@ NavigationFixture::NavigationFixture()
 
 NavigationFixture::~NavigationFixture()
 {
-    dropPupilModels();
     destroyProcessModels();
     pupilDir = QDir();
 }
@@ -68,16 +64,6 @@ QString NavigationFixture::pupilPath(const QString& file) const
 {
     const QString folder = installation.path(QStringLiteral("home/pupils/Иванов"));
     return file.isEmpty() ? folder : folder + QLatin1Char('/') + file;
-}
-
-void NavigationFixture::dropPupilModels()
-{
-    delete favoritesProxy;
-    favoritesProxy = nullptr;
-    delete favoritesModel;
-    favoritesModel = nullptr;
-    delete markbookModel;
-    markbookModel = nullptr;
 }
 
 MessageBoxAnswer::MessageBoxAnswer(const QString& text)

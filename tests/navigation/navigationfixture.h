@@ -23,8 +23,6 @@ public:
 
     // The pupil's folder, which pupilDir points at.
     QString pupilPath(const QString& file = QString()) const;
-    // Frees the shared favorites and markbook models, so the next tab reads the files again.
-    static void dropPupilModels();
 
     FixtureInstallation installation;
 };
