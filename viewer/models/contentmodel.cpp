@@ -56,7 +56,7 @@ void TreeModel::readContentItem(const QDomElement& element, TreeItem* parent)
 }
 
 ContentModel::ContentModel(const QString& fileName_, QObject* parent)
-    : TreeModel(fileName_, parent)
+    : TreeModel(fileName_, QStringLiteral("content"), parent)
 {
     root->itemData = { tr("  Оглавление"), tr("page") };
 }

@@ -73,7 +73,7 @@ void TreeModel::readFavoritesItem(const QDomElement& element, TreeItem* parent)
 }
 
 FavoritesModel::FavoritesModel(const QString& fileName_, QObject* parent)
-    : TreeModel(fileName_, parent)
+    : TreeModel(fileName_, QStringLiteral("favorites"), parent)
 {
     root->itemData = { tr("  Избранное") };
     const QDir current = QDir::current();

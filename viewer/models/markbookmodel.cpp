@@ -34,7 +34,7 @@ void TreeModel::readMarkbookItem(const QDomElement& element, TreeItem* parent)
 }
 
 MarkbookModel::MarkbookModel(const QString& fileName_, QObject* parent)
-    : TreeModel(fileName_, parent)
+    : TreeModel(fileName_, QStringLiteral("markbook"), parent)
 {
     root->itemData = { tr(""), tr("Результат"), tr("") };
 }

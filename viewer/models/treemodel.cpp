@@ -20,11 +20,15 @@ TreeModel::TreeModel(QObject* parent)
 { }
 
 TreeModel::TreeModel(const QString& fileName_, QObject* parent)
+    : TreeModel(fileName_, QString(), parent)
+{ }
+
+TreeModel::TreeModel(const QString& fileName_, const QString& documentTag, QObject* parent)
     : QAbstractItemModel(parent)
     , fileName(fileName_)
     , root(new TreeItem(TreeItem::PlainKind, {}, nullptr))
 {
-    load();
+    load(documentTag);
 }
 
 TreeModel::~TreeModel()
@@ -32,7 +36,7 @@ TreeModel::~TreeModel()
     delete root;
 }
 
-void TreeModel::load()
+void TreeModel::load(const QString& documentTag)
 {
     // The parser reads the file in small pieces; only regular files of a sane size are read.
     const QFileInfo info(fileName);
@@ -41,7 +45,9 @@ void TreeModel::load()
     if (info.isFile() && info.size() <= maxModelFileSize && file.open(QIODevice::ReadOnly)
         && document.setContent(&file)) {
         const QDomElement element = document.documentElement();
-        const QString tag = element.tagName();
+        // A model that names its document element reads no other.
+        const QString tag
+            = documentTag.isEmpty() || element.tagName() == documentTag ? element.tagName() : QString();
         if (tag == QLatin1String("content")) {
             readContent(element);
             return;

@@ -25,7 +25,7 @@ public:
 
     // A model without a file ("default.xml", never read).
     explicit TreeModel(QObject* parent = nullptr);
-    // Reads fileName at once.
+    // Reads fileName at once, whichever of the three document elements it has.
     TreeModel(const QString& fileName, QObject* parent);
     ~TreeModel() override;
 
@@ -51,6 +51,11 @@ public:
     QMap<int, TreeItem*> pageMap; // start page to contents chapter; filled by the contents reader
 
 protected:
+    // Reads fileName at once, accepting only the document element documentTag: the file of
+    // another model in its place (a favorites file where the markbook belongs) counts as
+    // damaged, so it is set aside before the first save and never fills the object index.
+    TreeModel(const QString& fileName, const QString& documentTag, QObject* parent);
+
     // Saves document whole over fileName. A file that existed but could not be read into the
     // model is first set aside beside itself, so what it held can still be recovered; when that
     // fails nothing is written. Returns whether the file now holds the document.
@@ -60,7 +65,8 @@ protected:
     TreeItem* itemFor(const QModelIndex& index) const;
 
 private:
-    void load();
+    // Reads fileName; an empty documentTag accepts any of the three document elements.
+    void load(const QString& documentTag);
 
     // Readers, one per document element; each appends what it reads below root.
     void readContent(const QDomElement& root);
