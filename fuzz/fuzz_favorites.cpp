@@ -5,6 +5,7 @@
 #include "favoritesmodel.h"
 #include "favoritesmodelproxy.h"
 #include "fuzzsupport.h"
+#include "processmodels.h"
 #include "treecheck.h"
 
 #include <QFile>
@@ -43,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         FavoritesModel model(file, nullptr);
         TreeCheck::checkLinks(model.root);
+        // Only the contents fill the object index: a pupil's file never reaches the textbook.
+        FUZZ_CHECK(objectIndex.isEmpty());
         TreeCheck::walkModel(&model);
         read = TreeCheck::snapshot(model.root, kept);
 

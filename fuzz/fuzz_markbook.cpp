@@ -4,6 +4,7 @@
 
 #include "fuzzsupport.h"
 #include "markbookmodel.h"
+#include "processmodels.h"
 #include "treecheck.h"
 
 #include <QDir>
@@ -43,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         MarkbookModel model(file, nullptr);
         TreeCheck::checkLinks(model.root);
+        // Only the contents fill the object index: a pupil's file never reaches the textbook.
+        FUZZ_CHECK(objectIndex.isEmpty());
         TreeCheck::walkModel(&model);
         read = TreeCheck::snapshot(model.root, kept);
         for (const TreeCheck::Node& top : read.children)
