@@ -1,12 +1,9 @@
 #include "navigationfixture.h"
 
 #include "apptables.h"
-#include "processmodels.h"
-#include "pupildir.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -30,6 +27,8 @@ const QByteArray contents = R"(<?xml version="1.0" encoding="UTF-8"?>
 </content>
 )";
 
+const QString pupilFolder = QStringLiteral("home/pupils/Иванов");
+
 // A material with one picture, so that the preview shows something.
 QByteArray pictureObject(const char* file)
 {
@@ -46,23 +45,14 @@ NavigationFixture::NavigationFixture()
         installation.write(folder + QStringLiteral("normal.xml"), pictureObject("picture.png"));
         installation.write(folder + QStringLiteral("picture.png"), QByteArray());
     }
-    QDir().mkpath(installation.path(QStringLiteral("home/pupils/Иванов")));
-    installation.enter();
-    pupilDir = QDir(pupilPath());
+    session = std::make_unique<PupilSession>(installation, pupilFolder);
     if (groupNames.isEmpty())
         fillGroupTables();
-    createContentModels();
-}
-
-NavigationFixture::~NavigationFixture()
-{
-    destroyProcessModels();
-    pupilDir = QDir();
 }
 
 QString NavigationFixture::pupilPath(const QString& file) const
 {
-    const QString folder = installation.path(QStringLiteral("home/pupils/Иванов"));
+    const QString folder = installation.path(pupilFolder);
     return file.isEmpty() ? folder : folder + QLatin1Char('/') + file;
 }
 

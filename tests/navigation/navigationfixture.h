@@ -1,12 +1,15 @@
 #pragma once
 
 #include "fixture.h"
+#include "pupilsession.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+
+#include <memory>
 
 class QWidget;
 
@@ -19,12 +22,14 @@ class NavigationFixture final
 
 public:
     NavigationFixture();
-    ~NavigationFixture();
 
     // The pupil's folder, which pupilDir points at.
     QString pupilPath(const QString& file = QString()) const;
 
     FixtureInstallation installation;
+
+private:
+    std::unique_ptr<PupilSession> session;
 };
 
 // While it lives, answers the modal message boxes: clicks the button captioned buttonText, or

@@ -1,6 +1,6 @@
 #include "contentp.h"
 #include "fixture.h"
-#include "processmodels.h"
+#include "pupilsession.h"
 #include "windowhard.h"
 #include "windowmain.h"
 
@@ -47,19 +47,19 @@ private:
     static bool buttonShown(WindowHard* frame, const char* name);
 
     FixtureInstallation fixture;
+    std::unique_ptr<PupilSession> session;
     std::unique_ptr<WindowMain> window;
 };
 
 void tst_WindowMain::initTestCase()
 {
     fixture.write(QStringLiteral("data/content.xml"), contents);
-    fixture.enter();
-    createContentModels();
+    session = std::make_unique<PupilSession>(fixture);
 }
 
 void tst_WindowMain::cleanupTestCase()
 {
-    destroyProcessModels();
+    session.reset();
 }
 
 void tst_WindowMain::init()

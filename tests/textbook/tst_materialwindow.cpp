@@ -1,12 +1,10 @@
 #include "fixture.h"
 #include "flashdouble.h"
-#include "processmodels.h"
-#include "pupildir.h"
+#include "pupilsession.h"
 #include "viewerobject.h"
 #include "windowhard.h"
 #include "windowmain.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -51,6 +49,7 @@ private:
     WindowHard* top() const { return qobject_cast<WindowHard*>(window->sheets[0].currentWidget()); }
 
     FixtureInstallation fixture;
+    std::unique_ptr<PupilSession> session;
     std::unique_ptr<WindowMain> window;
 };
 
@@ -62,16 +61,12 @@ void tst_MaterialWindow::initTestCase()
         QStringLiteral("data/objects/t1/normal.xml"), "<object><media file=\"test.swf\"/></object>");
     fixture.write(QStringLiteral("data/objects/p1/normal.xml"),
         "<object><media file=\"p.png\" printable=\"true\"/></object>");
-    QDir().mkpath(fixture.path(QStringLiteral("home/pupil1/comments")));
-    fixture.enter();
-    createContentModels();
-    pupilDir = QDir(fixture.path(QStringLiteral("home/pupil1")));
+    session = std::make_unique<PupilSession>(fixture);
 }
 
 void tst_MaterialWindow::cleanupTestCase()
 {
-    destroyProcessModels();
-    pupilDir = QDir();
+    session.reset();
 }
 
 void tst_MaterialWindow::init()

@@ -1,6 +1,5 @@
 #include "fixture.h"
-#include "processmodels.h"
-#include "pupildir.h"
+#include "pupilsession.h"
 #include "sheettextbook.h"
 #include "shellslider.h"
 #include "spreadfile.h"
@@ -73,6 +72,7 @@ private:
     void closeTop();
 
     FixtureInstallation fixture;
+    std::unique_ptr<PupilSession> session;
     std::unique_ptr<WindowMain> window;
 };
 
@@ -93,17 +93,13 @@ void tst_SheetTextbook::initTestCase()
     QDataStream stream(&table, QIODevice::WriteOnly);
     stream << QHash<QString, QStringList> { { QStringLiteral("004-005-01"), { "a1", "a2" } } };
     fixture.write(QStringLiteral("data/objects.dat"), table);
-    QDir().mkpath(fixture.path(QStringLiteral("home/pupil1/comments")));
-    fixture.enter();
+    session = std::make_unique<PupilSession>(fixture);
     initTextbookDir();
-    createContentModels();
-    pupilDir = QDir(fixture.path(QStringLiteral("home/pupil1")));
 }
 
 void tst_SheetTextbook::cleanupTestCase()
 {
-    destroyProcessModels();
-    pupilDir = QDir();
+    session.reset();
 }
 
 void tst_SheetTextbook::init()

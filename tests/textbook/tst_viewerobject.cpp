@@ -3,6 +3,7 @@
 #include "markbookmodel.h"
 #include "processmodels.h"
 #include "pupildir.h"
+#include "pupilsession.h"
 #include "viewerflash.h"
 #include "viewerimage.h"
 #include "viewerobject.h"
@@ -126,6 +127,7 @@ private:
     }
 
     std::unique_ptr<FixtureInstallation> fixture;
+    std::unique_ptr<PupilSession> session;
 };
 
 void tst_ViewerObject::initTestCase()
@@ -138,17 +140,13 @@ void tst_ViewerObject::init()
     fixture = std::make_unique<FixtureInstallation>();
     fixture->write(QStringLiteral("data/content.xml"), contentXml);
     fixture->write(QStringLiteral("home/pupil1/markbook.xml"), markbookXml);
-    QDir().mkpath(fixture->path(QStringLiteral("home/pupil1/comments")));
-    fixture->enter();
-    createContentModels();
-    pupilDir = QDir(fixture->path(QStringLiteral("home/pupil1")));
+    session = std::make_unique<PupilSession>(*fixture);
     markbookModel = new MarkbookModel(pupilDir.filePath(QStringLiteral("markbook.xml")), nullptr);
 }
 
 void tst_ViewerObject::cleanup()
 {
-    destroyProcessModels();
-    pupilDir = QDir();
+    session.reset();
     fixture.reset();
 }
 
