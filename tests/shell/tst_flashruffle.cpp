@@ -84,6 +84,7 @@ private slots:
     void movieSeesFlashVars();
     void callFunctionReachesSend2flash();
     void relativeLoadStartsInMovieFolder();
+    void callNameIsNeverRun();
     void backgroundColour_data();
     void backgroundColour();
     void badMovieRaisesNothing_data();
@@ -278,6 +279,21 @@ void tst_FlashRuffle::relativeLoadStartsInMovieFolder()
     const Call beside = parsed(player.calls, 1);
     QCOMPARE(beside.name, QStringLiteral("beside"));
     QCOMPARE(beside.arguments, QVariantList { QStringLiteral("рядом") });
+}
+
+void tst_FlashRuffle::callNameIsNeverRun()
+{
+    requireMovie();
+    Player player;
+    player.control->setFlashVars(QStringLiteral("param=script"));
+    player.control->setMovie(installation->path(movieFile));
+    QTRY_COMPARE_WITH_TIMEOUT(player.calls.count(), 2, startTimeout);
+    const Call call = parsed(player.calls, 1);
+    QCOMPARE(call.name, QStringLiteral("document.title = 'run', console.log"));
+    QCOMPARE(call.arguments, QVariantList { QStringLiteral("x") });
+    auto* view = player.control->findChild<QWebEngineView*>();
+    QVERIFY(view);
+    QVERIFY(view->page()->title() != QLatin1String("run"));
 }
 
 void tst_FlashRuffle::backgroundColour_data()
