@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 using namespace Theme;
 
 namespace {
@@ -42,10 +44,13 @@ QImage splitter()
     return image;
 }
 
-// The legend of the hitzone list: every group icon with its title.
+// The legend of the hitzone list: every group icon with its title, in the order of the titles.
 QImage legend()
 {
-    const QStringList codes = groupIconsSmall.keys();
+    QStringList codes = groupIconsSmall.keys();
+    std::sort(codes.begin(), codes.end(), [](const QString& left, const QString& right) {
+        return groupNames.value(left) < groupNames.value(right);
+    });
     const int rows = (codes.size() + 1) / 2;
     QImage image(620, 56 + rows * 30, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -83,6 +88,22 @@ QImage captionMark()
     return image;
 }
 
+// The band behind the comment viewer's tab bar: a light strip with rounded ends, drawn with its
+// 11 outer columns kept and the middle column stretched.
+QImage commentsHeader()
+{
+    QImage image = canvas(40, 32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fill(0, 0, 0, 32);
+    fill.setColorAt(0, QColor(253, 246, 228));
+    fill.setColorAt(1, QColor(238, 218, 172));
+    painter.setPen(QPen(QColor(201, 169, 122), 1));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF(0.5, 0.5, 39, 40), 8, 8);
+    return image;
+}
+
 } // namespace
 
 void writeTheme(const QDir& root)
@@ -90,11 +111,12 @@ void writeTheme(const QDir& root)
     fillGroupTables();
     writeSkins(root);
     writeButtons(root);
-    writeGroupIcons(root);
+    writeIcons(root);
     writeImage(root, QStringLiteral("theme/theme.ico"), applicationIcon(48));
     writeImage(root, QStringLiteral("theme/splitter.png"), splitter());
     writeImage(root, QStringLiteral("theme/info.jpg"), legend());
     writeImage(root, QStringLiteral("theme/other/caption_mark.png"), captionMark());
+    writeImage(root, QStringLiteral("theme/other/header.png"), commentsHeader());
 
     QFile style(QStringLiteral(":/demo/style.qss"));
     style.open(QIODevice::ReadOnly);

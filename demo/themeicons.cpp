@@ -40,6 +40,65 @@ const QHash<QString, QString>& symbols()
     return table;
 }
 
+// A folder of the favorites tree: a closed manila folder, or an open one with a sheet inside.
+QImage folderIcon(bool open)
+{
+    QImage image = Theme::canvas(16, 16);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor edge = Theme::wood;
+    QPainterPath back;
+    back.moveTo(1.5, 13.5);
+    back.lineTo(1.5, 3.5);
+    back.lineTo(6, 3.5);
+    back.lineTo(7.5, 5);
+    back.lineTo(14.5, 5);
+    back.lineTo(14.5, 13.5);
+    back.closeSubpath();
+    painter.setPen(QPen(edge, 1));
+    painter.setBrush(Theme::amber.darker(108));
+    painter.drawPath(back);
+    if (open) {
+        painter.setPen(QPen(QColor(150, 130, 100), 0.8));
+        painter.setBrush(QColor(255, 252, 242));
+        painter.drawRect(QRectF(3.5, 2.5, 9, 8));
+        QPainterPath front;
+        front.moveTo(1.5, 13.5);
+        front.lineTo(3.5, 7.5);
+        front.lineTo(15.5, 7.5);
+        front.lineTo(14.5, 13.5);
+        front.closeSubpath();
+        QLinearGradient fill(0, 7, 0, 14);
+        fill.setColorAt(0, Theme::gold.lighter(110));
+        fill.setColorAt(1, Theme::amber);
+        painter.setPen(QPen(edge, 1));
+        painter.setBrush(fill);
+        painter.drawPath(front);
+    } else {
+        QLinearGradient fill(0, 6, 0, 14);
+        fill.setColorAt(0, Theme::gold.lighter(110));
+        fill.setColorAt(1, Theme::amber);
+        painter.setPen(QPen(edge, 1));
+        painter.setBrush(fill);
+        painter.drawRoundedRect(QRectF(1.5, 6.5, 13, 7), 1, 1);
+    }
+    return image;
+}
+
+// The search tab's magnifier.
+QImage magnifier()
+{
+    QImage image = Theme::canvas(16, 16);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Theme::inkDark, 2.4, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(10.5, 10.5), QPointF(14.5, 14.5));
+    painter.setPen(QPen(Theme::teal, 1.6));
+    painter.setBrush(QColor(220, 240, 240, 200));
+    painter.drawEllipse(QPointF(6.5, 6.5), 4.6, 4.6);
+    return image;
+}
+
 } // namespace
 
 QImage groupIcon(const QString& code, int size)
@@ -67,8 +126,11 @@ QImage groupIcon(const QString& code, int size)
     return image;
 }
 
-void writeGroupIcons(const QDir& root)
+void writeIcons(const QDir& root)
 {
+    writeImage(root, QStringLiteral("theme/other/icons/folder_expanded.png"), folderIcon(true));
+    writeImage(root, QStringLiteral("theme/other/icons/folder_collapsed.png"), folderIcon(false));
+    writeImage(root, QStringLiteral("theme/other/icons/magnifier.png"), magnifier());
     for (const QString& code : groupIconsBig.keys()) {
         writeImage(
             root, QStringLiteral("theme/other/icons/groups/big/ico_%1.png").arg(code), groupIcon(code, 48));

@@ -141,6 +141,11 @@ QImage buttonFace(int width, int height, const QColor& base, State state, qreal 
     QImage image = canvas(width, height);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    // A disabled face is faded into the background and has no gloss, so that it reads as
+    // unavailable beside an enabled one of the same colour.
+    const bool disabled = state == State::Disabled;
+    if (disabled)
+        painter.setOpacity(0.45);
     const QColor face = stateColor(base, state);
     const QRectF outer = QRectF(image.rect()).adjusted(0.5, 0.5, -0.5, -1.5);
     // Shadow, rim, face and a highlight over the upper half.
@@ -154,6 +159,8 @@ QImage buttonFace(int width, int height, const QColor& base, State state, qreal 
     painter.setBrush(fill);
     painter.setPen(QPen(face.darker(170), 1));
     painter.drawRoundedRect(outer, radius, radius);
+    if (disabled)
+        return image;
     QRectF shine = outer.adjusted(2, 1.5, -2, -outer.height() / 2);
     QLinearGradient gloss(shine.topLeft(), shine.bottomLeft());
     gloss.setColorAt(0, QColor(255, 255, 255, state == State::Pressed ? 60 : 130));
@@ -167,11 +174,17 @@ QImage buttonFace(int width, int height, const QColor& base, State state, qreal 
 void drawSymbol(QPainter& painter, const QRectF& rect, const QString& text, const QColor& color,
     qreal pixelSize, bool serif, bool bold)
 {
-    painter.save();
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     QFont font(serif ? QStringLiteral("DejaVu Serif") : QStringLiteral("DejaVu Sans"));
     font.setPixelSize(qMax(1, qRound(pixelSize)));
     font.setBold(bold);
+    drawSymbol(painter, rect, text, color, font);
+}
+
+void drawSymbol(
+    QPainter& painter, const QRectF& rect, const QString& text, const QColor& color, const QFont& font)
+{
+    painter.save();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.setFont(font);
     painter.setPen(QColor(0, 0, 0, 80));
     painter.drawText(rect.translated(0, 1), Qt::AlignCenter, text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -38,12 +39,16 @@ void paperTexture(QPainter& painter, const QRect& rect, const QColor& base, quin
 // A few faint open books and stars scattered over rect, as the backgrounds' ornament.
 void ornament(QPainter& painter, const QRect& rect, const QColor& color, quint32 seed, int count);
 
-// A glossy round or rounded-rectangle button face in the given state.
+// A glossy round or rounded-rectangle button face in the given state; a disabled face is
+// faded and flat.
 QImage buttonFace(int width, int height, const QColor& base, State state, qreal radius);
 
 // Centres text in rect in the given pixel size, with a soft shadow below it.
 void drawSymbol(QPainter& painter, const QRectF& rect, const QString& text, const QColor& color,
     qreal pixelSize, bool serif = false, bool bold = true);
+// The same in the given font.
+void drawSymbol(
+    QPainter& painter, const QRectF& rect, const QString& text, const QColor& color, const QFont& font);
 
 // The colour of a button face in a state.
 QColor stateColor(const QColor& base, State state);

@@ -13,8 +13,9 @@ void writeSkins(const QDir& root);
 void writeButtons(const QDir& root);
 // The style sheet rules that give every button above its faces.
 QByteArray buttonStyleRules();
-// Big and small icons of the material groups that have icons.
-void writeGroupIcons(const QDir& root);
+// Big and small icons of the material groups that have icons, the favorites folders' icons and
+// the search tab's magnifier.
+void writeIcons(const QDir& root);
 
 // The icon of one material group at a square size.
 QImage groupIcon(const QString& code, int size);
