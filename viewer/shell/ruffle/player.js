@@ -40,8 +40,7 @@
     const NativeFunction = window.Function;
     const externalCall = /^return \(([\s\S]*)\)\(\.\.\.arguments\);$/;
     const GuardedFunction = function () {
-        const body = arguments.length ? String(arguments[arguments.length - 1]) : "";
-        const match = arguments.length === 1 ? externalCall.exec(body) : null;
+        const match = arguments.length === 1 ? externalCall.exec(String(arguments[0])) : null;
         if (!match)
             throw new EvalError("Code from text is not run on this page");
         const name = match[1];
