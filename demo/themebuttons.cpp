@@ -65,8 +65,7 @@ const ButtonFace faces[] = {
     { "button_next", "", "button_next", { 80, 116 }, { 5, 23, 70, 70 }, sand, "\u25B6", 28, Glyph::Sans, true,
         false },
     { "button_content", "", "button_content", { 145, 112 }, { 4, 52, 137, 46 }, sand,
-        "\u2630  \u041E\u0433\u043B\u0430\u0432\u043B\u0435\u043D\u0438\u0435", 15, Glyph::Sans, true,
-        false },
+        "\u2630 \u041E\u0433\u043B\u0430\u0432\u043B\u0435\u043D\u0438\u0435", 14, Glyph::Sans, true, false },
     // The favorites tree's tool buttons.
     { "button_append", "", "button_append", { 29, 30 }, { 1, 1, 27, 28 }, sand, "+", 22, Glyph::Sans, true,
         false },
@@ -222,15 +221,19 @@ QImage tab(bool selected, bool hover)
     return image;
 }
 
-// The combo box's drop-down arrow.
-QImage arrowDown()
+// A small arrow pointing down (the combo box's drop-down, an open tree branch) or right (a
+// closed tree branch).
+QImage arrow(bool down)
 {
     QImage image = canvas(12, 12);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(wood);
-    painter.drawPolygon(QPolygonF({ QPointF(1.5, 3.5), QPointF(10.5, 3.5), QPointF(6, 9) }));
+    if (down)
+        painter.drawPolygon(QPolygonF({ QPointF(1.5, 3.5), QPointF(10.5, 3.5), QPointF(6, 9) }));
+    else
+        painter.drawPolygon(QPolygonF({ QPointF(3.5, 1.5), QPointF(9, 6), QPointF(3.5, 10.5) }));
     return image;
 }
 
@@ -305,7 +308,8 @@ void writeButtons(const QDir& root)
     writeImage(root, QStringLiteral("theme/tabs/tab_normal.png"), tab(false, false));
     writeImage(root, QStringLiteral("theme/tabs/tab_hover.png"), tab(false, true));
     writeImage(root, QStringLiteral("theme/tabs/tab_selected.png"), tab(true, false));
-    writeImage(root, QStringLiteral("theme/other/arrow_down.png"), arrowDown());
+    writeImage(root, QStringLiteral("theme/other/arrow_down.png"), arrow(true));
+    writeImage(root, QStringLiteral("theme/other/arrow_right.png"), arrow(false));
     writeImage(root, QStringLiteral("theme/other/check_off.png"), checkMark(Tick::Off));
     writeImage(root, QStringLiteral("theme/other/check_on.png"), checkMark(Tick::On));
     writeImage(root, QStringLiteral("theme/other/check_partial.png"), checkMark(Tick::Partial));
