@@ -40,10 +40,8 @@ private slots:
     void init();
     void secondPressWhileRunningStartsNone();
     void pressAfterViewerEndedStartsAnother();
-    void processThatTookTheIdCountsAsRunning();
-    void unreadableProcessListDoesNothing();
-    void failedStartForgetsTheId();
-    void idZeroNeverCountsAsRunning();
+    void onePress_data();
+    void onePress();
     void processListHoldsThisProcess();
     void detachedStartIsListed();
     void viewerChosenByEnvironment();
@@ -77,42 +75,42 @@ void tst_HelpLauncher::pressAfterViewerEndedStartsAnother()
     QCOMPARE(helpProcessId, qint64(301));
 }
 
-void tst_HelpLauncher::processThatTookTheIdCountsAsRunning()
+// One press: whether a viewer is started, and which id is kept afterwards.
+void tst_HelpLauncher::onePress_data()
 {
-    FakeProcesses processes;
-    helpProcessId = 77;
-    processes.running = { 77 };
-    launchHelp(processes.platform());
-    QCOMPARE(processes.starts, 0);
+    QTest::addColumn<bool>("listable");
+    QTest::addColumn<QVector<qint64>>("running");
+    QTest::addColumn<qint64>("lastId");
+    QTest::addColumn<qint64>("nextId");
+    QTest::addColumn<int>("starts");
+    QTest::addColumn<qint64>("keptId");
+
+    QTest::newRow("process that took the id counts as running")
+        << true << QVector<qint64> { 77 } << qint64(77) << qint64(0) << 0 << qint64(77);
+    QTest::newRow("unreadable process list does nothing")
+        << false << QVector<qint64>() << qint64(5) << qint64(0) << 0 << qint64(5);
+    QTest::newRow("failed start forgets the id")
+        << true << QVector<qint64>() << qint64(9) << qint64(0) << 1 << qint64(0);
+    QTest::newRow("id zero never counts as running")
+        << true << QVector<qint64> { 0 } << qint64(0) << qint64(12) << 1 << qint64(12);
 }
 
-void tst_HelpLauncher::unreadableProcessListDoesNothing()
+void tst_HelpLauncher::onePress()
 {
+    QFETCH(bool, listable);
+    QFETCH(QVector<qint64>, running);
+    QFETCH(qint64, lastId);
+    QFETCH(qint64, nextId);
+    QFETCH(int, starts);
+    QFETCH(qint64, keptId);
     FakeProcesses processes;
-    processes.listable = false;
-    helpProcessId = 5;
+    processes.listable = listable;
+    processes.running = running;
+    processes.nextId = nextId;
+    helpProcessId = lastId;
     launchHelp(processes.platform());
-    QCOMPARE(processes.starts, 0);
-    QCOMPARE(helpProcessId, qint64(5));
-}
-
-void tst_HelpLauncher::failedStartForgetsTheId()
-{
-    FakeProcesses processes;
-    helpProcessId = 9;
-    processes.nextId = 0;
-    launchHelp(processes.platform());
-    QCOMPARE(processes.starts, 1);
-    QCOMPARE(helpProcessId, qint64(0));
-}
-
-void tst_HelpLauncher::idZeroNeverCountsAsRunning()
-{
-    FakeProcesses processes;
-    processes.running = { 0 };
-    processes.nextId = 12;
-    launchHelp(processes.platform());
-    QCOMPARE(processes.starts, 1);
+    QCOMPARE(processes.starts, starts);
+    QCOMPARE(helpProcessId, keptId);
 }
 
 void tst_HelpLauncher::processListHoldsThisProcess()
