@@ -43,9 +43,7 @@ QList<DragEntry> readDragData(const QByteArray& bytes)
 
 void TreeModel::readFavorites(const QDomNode& node)
 {
-    for (QDomElement element = node.firstChildElement(); !element.isNull();
-         element = element.nextSiblingElement())
-        readFavoritesItem(element, root);
+    readChildElements(node, root, &TreeModel::readFavoritesItem);
 }
 
 // Elements other than "folder" and "object" are skipped with everything inside them: the
@@ -68,8 +66,7 @@ void TreeModel::readFavoritesItem(const QDomElement& element, TreeItem* parent)
         return;
     }
     parent->children.append(item);
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        readFavoritesItem(child, item);
+    readChildElements(element, item, &TreeModel::readFavoritesItem);
 }
 
 FavoritesModel::FavoritesModel(const QString& fileName_, QObject* parent)
@@ -320,9 +317,5 @@ void FavoritesModel::writeItems(QDomDocument& doc, QDomNode& parent, TreeItem* i
 
 bool FavoritesModel::save()
 {
-    QDomDocument document;
-    QDomElement favorites = document.createElement(QStringLiteral("favorites"));
-    writeItems(document, favorites, root);
-    document.appendChild(favorites);
-    return saveOverFile(document);
+    return saveTree(QStringLiteral("favorites"), &FavoritesModel::writeItems);
 }

@@ -5,9 +5,7 @@
 // Every child element of the document element is read, whatever its tag.
 void TreeModel::readMarkbook(const QDomNode& node)
 {
-    for (QDomElement element = node.firstChildElement(); !element.isNull();
-         element = element.nextSiblingElement())
-        readMarkbookItem(element, root);
+    readChildElements(node, root, &TreeModel::readMarkbookItem);
 }
 
 // Elements other than "chapter" and "object" are skipped with everything inside them: the
@@ -29,8 +27,7 @@ void TreeModel::readMarkbookItem(const QDomElement& element, TreeItem* parent)
         return;
     }
     parent->children.append(item);
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        readMarkbookItem(child, item);
+    readChildElements(element, item, &TreeModel::readMarkbookItem);
 }
 
 MarkbookModel::MarkbookModel(const QString& fileName_, QObject* parent)
@@ -80,9 +77,5 @@ void MarkbookModel::writeItems(QDomDocument& doc, QDomNode& parent, TreeItem* it
 
 bool MarkbookModel::save()
 {
-    QDomDocument document;
-    QDomElement markbook = document.createElement(QStringLiteral("markbook"));
-    writeItems(document, markbook, root);
-    document.appendChild(markbook);
-    return saveOverFile(document);
+    return saveTree(QStringLiteral("markbook"), &MarkbookModel::writeItems);
 }

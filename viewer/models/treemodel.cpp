@@ -74,6 +74,23 @@ bool TreeModel::saveOverFile(const QDomDocument& document)
     return FileIO::saveDocument(fileName, document);
 }
 
+bool TreeModel::saveTree(const QString& tag, void (*writeItems)(QDomDocument&, QDomNode&, TreeItem*))
+{
+    QDomDocument document;
+    QDomElement element = document.createElement(tag);
+    writeItems(document, element, root);
+    document.appendChild(element);
+    return saveOverFile(document);
+}
+
+void TreeModel::readChildElements(
+    const QDomNode& node, TreeItem* parent, void (TreeModel::*readItem)(const QDomElement&, TreeItem*))
+{
+    for (QDomElement element = node.firstChildElement(); !element.isNull();
+         element = element.nextSiblingElement())
+        (this->*readItem)(element, parent);
+}
+
 TreeItem* TreeModel::itemFor(const QModelIndex& index) const
 {
     return index.isValid() ? static_cast<TreeItem*>(index.internalPointer()) : root;

@@ -56,10 +56,9 @@ protected:
     // damaged, so it is set aside before the first save and never fills the object index.
     TreeModel(const QString& fileName, const QString& documentTag, QObject* parent);
 
-    // Saves document whole over fileName. A file that existed but could not be read into the
-    // model is first set aside beside itself, so what it held can still be recovered; when that
-    // fails nothing is written. Returns whether the file now holds the document.
-    bool saveOverFile(const QDomDocument& document);
+    // Saves over fileName, as saveOverFile does, a document whose element tag holds what
+    // writeItems appends for the descendants of root.
+    bool saveTree(const QString& tag, void (*writeItems)(QDomDocument&, QDomNode&, TreeItem*));
 
     // The item behind index; the root for an invalid index.
     TreeItem* itemFor(const QModelIndex& index) const;
@@ -67,6 +66,10 @@ protected:
 private:
     // Reads fileName; an empty documentTag accepts any of the three document elements.
     void load(const QString& documentTag);
+    // Saves document whole over fileName. A file that existed but could not be read into the
+    // model is first set aside beside itself, so what it held can still be recovered; when that
+    // fails nothing is written. Returns whether the file now holds the document.
+    bool saveOverFile(const QDomDocument& document);
 
     // Readers, one per document element; each appends what it reads below root.
     void readContent(const QDomElement& root);
@@ -75,6 +78,9 @@ private:
     void readFavoritesItem(const QDomElement& element, TreeItem* parent);
     void readMarkbook(const QDomNode& root);
     void readMarkbookItem(const QDomElement& element, TreeItem* parent);
+    // Runs readItem with parent on every child element of node, in document order.
+    void readChildElements(
+        const QDomNode& node, TreeItem* parent, void (TreeModel::*readItem)(const QDomElement&, TreeItem*));
 
     // The file existed but gave no tree: it must not be overwritten before it is set aside.
     bool damagedFile = false;
