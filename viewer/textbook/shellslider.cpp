@@ -285,10 +285,15 @@ void ShellSlider::paintBubble(QPainter& painter) const
     const QString name = currentPageName();
     const QStringList lines
         = contentModel ? chapterLines(contentModel->pageMap, firstPage(name)) : QStringList();
-    const QFontMetrics metrics(sliderFont());
+    // The first line is bold: each line is measured and cut in the font it is drawn in.
+    QFont lineFont = sliderFont();
+    const auto lineFontAt = [&lineFont](int i) {
+        lineFont.setWeight(i == 0 ? QFont::Bold : QFont::Normal);
+        return lineFont;
+    };
     int textWidth = bubbleMinText;
-    for (const QString& line : lines)
-        textWidth = std::max(textWidth, metrics.horizontalAdvance(line));
+    for (int i = 0; i < lines.size(); ++i)
+        textWidth = std::max(textWidth, QFontMetrics(lineFontAt(i)).horizontalAdvance(lines.at(i)));
     textWidth = std::min(textWidth, bubbleMaxText);
 
     const bool inverse = handleInverse();
@@ -310,12 +315,10 @@ void ShellSlider::paintBubble(QPainter& painter) const
         image.setFont(nameFont);
         image.drawText(inverse ? bubble.width() - 78 : 30, 28, name);
 
-        QFont lineFont = sliderFont();
         QPoint origin(inverse ? 35 : 27, 60 + top);
         for (int i = 0; i < lines.size(); ++i) {
-            lineFont.setWeight(i == 0 ? QFont::Bold : QFont::Normal);
-            image.setFont(lineFont);
-            image.drawText(origin, metrics.elidedText(lines.at(i), Qt::ElideRight, textWidth));
+            image.setFont(lineFontAt(i));
+            image.drawText(origin, image.fontMetrics().elidedText(lines.at(i), Qt::ElideRight, textWidth));
             origin += QPoint(10, 15);
         }
     }
