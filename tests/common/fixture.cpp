@@ -47,6 +47,12 @@ void FixtureInstallation::writeImage(const QString& relative, const QImage& imag
     write(relative, bytes);
 }
 
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void FixtureInstallation::enter()
 {
     if (previousDir.isEmpty())

@@ -31,3 +31,6 @@ private:
     QString previousDir;
     QByteArray previousDataHome;
 };
+
+// The whole content of the file at path; empty when it cannot be read.
+QByteArray fileBytes(const QString& path);

@@ -21,12 +21,6 @@ bool allFinite(const QList<QPolygonF>& zones)
     return true;
 }
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 const QString pagePath = QStringLiteral("data/textbook/012-013.png");
 const QString spreadPath = QStringLiteral("data/textbook/012-013.xml");
 

@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QEventLoop>
-#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -17,12 +16,6 @@
 using namespace EditorSupport;
 
 namespace {
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 const QString pagePath = QStringLiteral("data/textbook/012-013.png");
 const QString spreadPath = QStringLiteral("data/textbook/012-013.xml");

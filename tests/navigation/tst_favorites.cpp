@@ -111,8 +111,7 @@ void tst_Favorites::press(QWidget* widget, const QModelIndex& index) const
 
 QByteArray tst_Favorites::savedFile() const
 {
-    QFile file(fixture->pupilPath(QStringLiteral("favorites.xml")));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return fileBytes(fixture->pupilPath(QStringLiteral("favorites.xml")));
 }
 
 void tst_Favorites::newFolderGoesWhereSelected_data()
