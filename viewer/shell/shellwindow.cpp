@@ -1,5 +1,7 @@
 #include "shellwindow.h"
 
+#include "skinimages.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,9 +13,17 @@ namespace {
 // One saved rectangle for the whole process, filled by the first call of maximize().
 QRect savedGeometry;
 
+const QString captionPath = QStringLiteral("theme/windows/main/caption.png");
+
 QImage loadImage(const char* path)
 {
-    return path ? QImage(QString::fromLatin1(path)) : QImage();
+    return path ? SkinImages::image(QString::fromLatin1(path)) : QImage();
+}
+
+QImage coverImage(const QImage& image, const QSize& cover)
+{
+    return cover == image.size() ? image
+                                 : image.scaled(cover, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace
@@ -21,10 +31,10 @@ QImage loadImage(const char* path)
 ShellWindow::ShellWindow(const ShellSkin* shellSkin, QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint)
     , skin(*shellSkin)
-    , framePixmap(QString::fromLatin1(skin.framePath))
+    , framePixmap(QPixmap::fromImage(loadImage(skin.framePath)))
     , headImage(loadImage(skin.headPath))
     , bodyImage(loadImage(skin.bodyPath))
-    , captionImage(QStringLiteral("theme/windows/main/caption.png"))
+    , captionImage(SkinImages::image(captionPath))
 {
     setMinimumSize(framePixmap.size());
     captionRect.setCoords(skin.captionLeft, skin.captionTop, skin.captionLeft - 1,
@@ -34,11 +44,22 @@ ShellWindow::ShellWindow(const ShellSkin* shellSkin, QWidget* parent)
 
 ShellWindow::~ShellWindow() = default;
 
+void ShellWindow::prefetchSkin(const ShellSkin& skin)
+{
+    QStringList paths = { QString::fromLatin1(skin.framePath), captionPath };
+    for (const char* path : { skin.headPath, skin.bodyPath }) {
+        if (path)
+            paths.append(QString::fromLatin1(path));
+    }
+    SkinImages::prefetch(paths);
+}
+
 void ShellWindow::setBodyImage(const QString& path, bool centered)
 {
-    bodyImage = QImage(path);
+    bodyImage = SkinImages::image(path);
     bodyCentered = centered;
     scaledBody = QImage();
+    aheadBody = std::future<QImage>();
 }
 
 void ShellWindow::maximize()
@@ -107,7 +128,25 @@ void ShellWindow::leaveEvent(QEvent*)
 void ShellWindow::resizeEvent(QResizeEvent* event)
 {
     captionRect.setRight(width() - skin.captionRight - 1);
+    scaleBodyAhead();
     QDialog::resizeEvent(event);
+}
+
+QSize ShellWindow::bodyCover() const
+{
+    return bodyImage.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+}
+
+void ShellWindow::scaleBodyAhead()
+{
+    // Later resizes (a drag of the grip) scale when they paint, as often as they paint.
+    if (!skin.bodyPath || bodyCentered || bodyImage.isNull() || !scaledBody.isNull())
+        return;
+    const QSize cover = bodyCover();
+    if (aheadBody.valid() && aheadSize == cover)
+        return;
+    aheadSize = cover;
+    aheadBody = std::async(std::launch::async, coverImage, bodyImage, cover);
 }
 
 void ShellWindow::paintEvent(QPaintEvent*)
@@ -132,11 +171,11 @@ void ShellWindow::paintBody(QPainter& painter)
     }
     if (bodyImage.isNull())
         return;
-    const QSize cover = bodyImage.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+    const QSize cover = bodyCover();
     if (scaledBody.size() != cover) {
-        scaledBody = cover == bodyImage.size()
-            ? bodyImage
-            : bodyImage.scaled(cover, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const bool ahead = aheadBody.valid() && aheadSize == cover;
+        scaledBody = ahead ? aheadBody.get() : coverImage(bodyImage, cover);
+        aheadBody = std::future<QImage>();
     }
     painter.drawImage(QPoint(0, 0), scaledBody, QRect(scaledBody.width() / 2 - w / 2, 0, w, h));
 }

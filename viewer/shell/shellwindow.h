@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <future>
+
 class QPainter;
 
 // The base of every framed window of the viewer: a dialog without the platform's frame that
@@ -28,6 +30,10 @@ public:
     // The caption area in window coordinates (the drag area).
     QRect captionArea() const { return captionRect; }
 
+    // Starts decoding the pictures that a window of this skin paints, so that a window built
+    // later finds them decoded.
+    static void prefetchSkin(const ShellSkin& skin);
+
 public slots:
     // Toggles between the available desktop area and the rectangle saved by the last call.
     void maximize();
@@ -45,6 +51,12 @@ protected:
     void paintFrame(QPainter& painter);
 
 private:
+    // The size of the body image scaled to cover the window, keeping its aspect ratio.
+    QSize bodyCover() const;
+    // Before the first paint, starts scaling the body image for the window's size on a worker
+    // thread: a window learns its size before the window system lets it paint, and the scaling
+    // overlaps that wait.
+    void scaleBodyAhead();
     void paintBody(QPainter& painter);
     void paintHead(QPainter& painter);
     void paintCaption(QPainter& painter);
@@ -57,6 +69,9 @@ private:
     QImage captionImage;
     // The body image scaled for the last window size, so that painting does not rescale.
     QImage scaledBody;
+    // The scaling that scaleBodyAhead started, and for which size.
+    std::future<QImage> aheadBody;
+    QSize aheadSize;
     QRect captionRect;
     bool moving = false;
     bool resizing = false;

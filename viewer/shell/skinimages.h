@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <QStringList>
+
+// The decoded pictures of the skinned windows, shared by every window of the process: each
+// picture file is decoded once, and again only after it has changed on disk. prefetch() decodes
+// files on worker threads, so that the decoding overlaps the rest of the start-up; image()
+// waits for a file still being decoded. Pictures with an alpha channel come premultiplied, the
+// form the painter blends, so that no paint converts them. GUI thread only.
+namespace SkinImages {
+
+// Starts decoding the files (relative to the current directory) that are not decoded yet.
+void prefetch(const QStringList& paths);
+
+// The picture of a file relative to the current directory; a null image when the file is
+// missing or cannot be read.
+QImage image(const QString& path);
+
+// Forgets every decoded picture, as a new process starts without them.
+void clear();
+
+} // namespace SkinImages
