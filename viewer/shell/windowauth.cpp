@@ -2,6 +2,7 @@
 
 #include "fileio.h"
 #include "pupilkeys.h"
+#include "titlebutton.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -58,10 +59,7 @@ WindowAuth::WindowAuth(QWidget* parent)
     auto* titleRow = new QHBoxLayout;
     titleRow->setContentsMargins(0, 0, 0, 0);
     titleRow->setSpacing(2);
-    auto* buttonClose = new QPushButton(this);
-    buttonClose->setObjectName(QStringLiteral("button_window_close"));
-    buttonClose->setFixedSize(29, 29);
-    buttonClose->setFocusPolicy(Qt::NoFocus);
+    QPushButton* buttonClose = createTitleButton(this, "button_window_close", QSize(29, 29));
     titleRow->addWidget(buttonClose, 0, Qt::AlignRight);
     outer->addLayout(titleRow, 0, 0);
 

@@ -1,5 +1,7 @@
 #include "windowhard.h"
 
+#include "titlebutton.h"
+
 #include <QGridLayout>
 #include <QIcon>
 #include <QKeyEvent>
@@ -66,11 +68,7 @@ WindowHard::WindowHard(int mode, QWidget* parent)
 QPushButton* WindowHard::createButton(
     const char* objectName, const QSize& size, const QString& toolTip, int column)
 {
-    auto* button = new QPushButton(this);
-    button->setObjectName(QLatin1String(objectName));
-    button->setFixedSize(size);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setToolTip(toolTip);
+    QPushButton* button = createTitleButton(this, objectName, size, toolTip);
     gridLayout->addWidget(button, 0, column);
     return button;
 }

@@ -11,6 +11,7 @@
 #include "sheetmarkbook.h"
 #include "sheettextbook.h"
 #include "shellslider.h"
+#include "titlebutton.h"
 #include "viewercontent.h"
 #include "viewerhitzone.h"
 #include "viewerobject.h"
@@ -46,10 +47,11 @@ WindowMain::WindowMain(QWidget* parent)
     box->setSpacing(0);
     box->setContentsMargins(8, 0, 8, 0);
 
-    QPushButton* buttonMinimize = createTitleButton("button_window_minimize", QSize(29, 29), tr("Свернуть"));
-    QPushButton* buttonMaximize = createTitleButton("button_window_maximize", QSize(29, 29), QString());
-    QPushButton* buttonClose = createTitleButton("button_window_close", QSize(29, 29), tr("Закрыть"));
-    QPushButton* buttonHelp = createTitleButton("button_help", QSize(54, 45), tr("Помощь"));
+    QPushButton* buttonMinimize
+        = createTitleButton(this, "button_window_minimize", QSize(29, 29), tr("Свернуть"));
+    QPushButton* buttonMaximize = createTitleButton(this, "button_window_maximize", QSize(29, 29));
+    QPushButton* buttonClose = createTitleButton(this, "button_window_close", QSize(29, 29), tr("Закрыть"));
+    QPushButton* buttonHelp = createTitleButton(this, "button_help", QSize(54, 45), tr("Помощь"));
     connect(buttonMinimize, &QPushButton::clicked, this, &ShellWindow::minimize);
     connect(buttonMaximize, &QPushButton::clicked, this, &ShellWindow::maximize);
     connect(buttonClose, &QPushButton::clicked, qApp, &QCoreApplication::quit);
@@ -93,16 +95,6 @@ WindowMain::~WindowMain()
     // The tab stacks go next, Markbook first and Textbook last (members are destroyed in
     // reverse order); the code that runs on the way finds no main window any more.
     windowMain = nullptr;
-}
-
-QPushButton* WindowMain::createTitleButton(const char* objectName, const QSize& size, const QString& toolTip)
-{
-    auto* button = new QPushButton(this);
-    button->setObjectName(QLatin1String(objectName));
-    button->setFixedSize(size);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setToolTip(toolTip);
-    return button;
 }
 
 void WindowMain::createSheets()

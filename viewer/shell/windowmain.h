@@ -47,7 +47,6 @@ public:
     QStackedWidget sheets[4];
 
 private:
-    QPushButton* createTitleButton(const char* objectName, const QSize& size, const QString& toolTip);
     // Pushes a window onto the current tab's stack, makes it current and connects its remove
     // request, queued, so the window is deleted only after its own close handling returned.
     void pushWindow(WindowHard* window);
