@@ -149,8 +149,6 @@ void hoverHitTest(benchmark::State& state)
     }
 }
 
-// Keeps the median real time per iteration of every benchmark, to print the ratios at the end.
-
 } // namespace
 
 BENCHMARK(repaintSpreadView)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
