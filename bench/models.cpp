@@ -233,8 +233,6 @@ void filterFavorites(benchmark::State& state)
     }
 }
 
-// Keeps the median real time per iteration of every benchmark, to print the ratios at the end.
-
 } // namespace
 
 BENCHMARK(readContentModel)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
