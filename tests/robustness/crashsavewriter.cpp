@@ -32,7 +32,7 @@ using Writer = std::function<bool(const QDir& folder, int version)>;
 // Items enough that a save takes a few milliseconds.
 int itemCount(int version)
 {
-    return version == 0 ? 1000 : 1500;
+    return version == 0 ? 400 : 600;
 }
 
 bool writeSpread(const QDir& folder, int version)

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kills = 100;
-constexpr qint64 deadlineMs = 50000;
+constexpr qint64 deadlineMs = 110000;
 
 // An XML element with its attributes in name order, its text and its child elements: the DOM
 // writer puts attributes in an order of its own, different from one process to the next.

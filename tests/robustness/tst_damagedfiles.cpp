@@ -50,7 +50,7 @@ void tst_DamagedFiles::setAsideAtExit_data()
 
     QTest::newRow("cut off") << QByteArray("<markbook><chapter caption=\"Глава")
                              << QByteArray("<favorites><folder caption=\"Мои\"><object name=");
-    QTest::newRow("not XML") << QByteArray("\x00\x01\x02 not a markbook", 21)
+    QTest::newRow("not XML") << QByteArray("\x00\x01\x02", 3) + " not a markbook"
                              << QByteArray("{ \"favorites\": [] }");
     QTest::newRow("another root") << QByteArray("<favorites/>") << QByteArray("<markbook/>");
 }
