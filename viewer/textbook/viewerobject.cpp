@@ -35,7 +35,8 @@ int numberAttribute(const QDomElement& element, const char* name, int fallback)
 
 bool validCell(int first, int span)
 {
-    return first >= 0 && span >= 1 && first + span <= maxGridCells;
+    // Compared without adding: first + span overflows for values near the int range's end.
+    return first >= 0 && span >= 1 && span <= maxGridCells && first <= maxGridCells - span;
 }
 
 // Keeps the printer of one print alive until every web page printing on it has finished:
