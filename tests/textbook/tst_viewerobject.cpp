@@ -92,6 +92,12 @@ bool isPdf(const QString& path)
     return file.open(QIODevice::ReadOnly) && file.size() > 100 && file.read(4) == "%PDF";
 }
 
+// The names of the files in a folder, sorted.
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
 } // namespace
 
 class tst_ViewerObject : public QObject
@@ -118,6 +124,9 @@ private slots:
     void pictureFitsViewer();
     void printsPictureToPdf();
     void printsWebPageToPdf();
+    void everyPartGetsItsOwnPdf_data();
+    void everyPartGetsItsOwnPdf();
+    void webPageKeepsTheFileItStartedWith();
     void cancelledPrintPrintsNothing();
 
 private:
@@ -435,6 +444,97 @@ void tst_ViewerObject::printsWebPageToPdf()
     QVERIFY(!printed);
     QTRY_VERIFY_WITH_TIMEOUT(printed, 20000);
     QVERIFY(isPdf(pdf));
+}
+
+void tst_ViewerObject::everyPartGetsItsOwnPdf_data()
+{
+    QTest::addColumn<QByteArray>("media");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QStringList>("printed");
+
+    const QByteArray picture = "<media file=\"picture.png\" printable=\"true\"/>";
+    const QByteArray pictureAndText = picture + "<media file=\"text.html\" col=\"1\"/>";
+    QTest::newRow("one part writes the chosen file") << picture << QStringList() << QStringList { "out.pdf" };
+    QTest::newRow("the chosen file is replaced")
+        << picture << QStringList { "out.pdf" } << QStringList { "out.pdf" };
+    QTest::newRow("picture, text and comment")
+        << pictureAndText << QStringList() << QStringList { "out.pdf", "out-2.pdf", "out-3.pdf" };
+    QTest::newRow("files already there are kept")
+        << pictureAndText << QStringList { "out-2.pdf", "out-4.pdf" }
+        << QStringList { "out.pdf", "out-3.pdf", "out-5.pdf" };
+}
+
+// A printer that writes to a file would start it again for every part; each part after the
+// first goes to a file of its own, in print order, and no other file is touched.
+void tst_ViewerObject::everyPartGetsItsOwnPdf()
+{
+    QFETCH(QByteArray, media);
+    QFETCH(QStringList, existing);
+    QFETCH(QStringList, printed);
+    fixture->write(
+        QStringLiteral("data/objects/p1/picture.png"), pngBytes(solidImage(300, 200, Qt::darkGreen)));
+    fixture->write(QStringLiteral("data/objects/p1/text.html"), "<p>Текст материала</p>");
+    fixture->write(QStringLiteral("home/pupil1/comments/p1.cmt"),
+        "<comments><comment>&lt;p&gt;Мой комментарий&lt;/p&gt;</comment></comments>");
+    writeObject(QStringLiteral("p1"), description(media));
+    for (const QString& file : existing)
+        fixture->write(QStringLiteral("prints/") + file, "kept");
+    const QString folder = fixture->path(QStringLiteral("prints"));
+    QDir().mkpath(folder);
+
+    ViewerObject viewer(0, nullptr);
+    viewer.loadObject(QStringLiteral("p1"));
+    acceptNextPrintDialog(folder + QStringLiteral("/out.pdf"));
+    viewer.printer();
+
+    QStringList all = existing + printed;
+    all.removeDuplicates();
+    all.sort();
+    QCOMPARE(filesIn(folder), all);
+    for (const QString& file : printed)
+        QVERIFY2(isPdf(folder + QLatin1Char('/') + file), qPrintable(file));
+    for (const QString& file : existing)
+        if (!printed.contains(file))
+            QCOMPARE(fileBytes(folder + QLatin1Char('/') + file), QByteArray("kept"));
+    // The picture prints first, as an image; the text and the comment follow, as text.
+    QVERIFY(fileBytes(folder + QStringLiteral("/out.pdf")).contains("/Image"));
+    for (int i = 1; i < printed.size(); ++i)
+        QVERIFY(fileBytes(folder + QLatin1Char('/') + printed.at(i)).contains("/Font"));
+}
+
+// A web page is ready to print only after the parts behind it have printed; it still lands in
+// the file that was its own when it started, and the parts behind it keep theirs.
+void tst_ViewerObject::webPageKeepsTheFileItStartedWith()
+{
+    fixture->write(QStringLiteral("data/objects/w1/page.htm"),
+        "<html><body><h1>Страница</h1><p>Text of the page.</p></body></html>");
+    fixture->write(
+        QStringLiteral("data/objects/w1/picture.png"), pngBytes(solidImage(300, 200, Qt::darkGreen)));
+    writeObject(QStringLiteral("w1"),
+        description("<media file=\"page.htm\" printable=\"true\"/><media file=\"picture.png\" col=\"1\"/>"));
+    ViewerObject viewer(0, nullptr);
+    viewer.resize(600, 400);
+    viewer.show();
+    viewer.loadObject(QStringLiteral("w1"));
+    auto* web = viewer.findChild<ViewerWeb*>();
+    QVERIFY(web);
+    QSignalSpy loaded(web, &QWebEngineView::loadFinished);
+    QVERIFY(loaded.wait(20000));
+    QSignalSpy printed(web, &ViewerWeb::printed);
+    const QString folder = fixture->path(QStringLiteral("prints"));
+    QDir().mkpath(folder);
+    acceptNextPrintDialog(folder + QStringLiteral("/out.pdf"));
+    viewer.printer();
+    QVERIFY(printed.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(printed.count(), 1, 20000);
+
+    QCOMPARE(filesIn(folder), (QStringList { "out-2.pdf", "out.pdf" }));
+    QVERIFY(isPdf(folder + QStringLiteral("/out.pdf")));
+    QVERIFY(isPdf(folder + QStringLiteral("/out-2.pdf")));
+    const QByteArray page = fileBytes(folder + QStringLiteral("/out.pdf"));
+    const QByteArray picture = fileBytes(folder + QStringLiteral("/out-2.pdf"));
+    QVERIFY(!page.contains("/Subtype /Image"));
+    QVERIFY(picture.contains("/Subtype /Image"));
 }
 
 void tst_ViewerObject::cancelledPrintPrintsNothing()

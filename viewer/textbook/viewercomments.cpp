@@ -1,6 +1,7 @@
 #include "viewercomments.h"
 
 #include "fileio.h"
+#include "partprinter.h"
 #include "pupildir.h"
 
 #include <QDomDocument>
@@ -168,8 +169,10 @@ void ViewerComments::saveComments()
 
 void ViewerComments::print(QPrinter* printer)
 {
-    for (int i = 0; i < tabs->count(); ++i)
+    for (int i = 0; i < tabs->count(); ++i) {
+        beginPrintPart(printer);
         static_cast<QTextEdit*>(tabs->widget(i))->print(printer);
+    }
 }
 
 void ViewerComments::appendComment()

@@ -2,6 +2,7 @@
 
 #include "flashcontrol.h"
 #include "markbookmodel.h"
+#include "partprinter.h"
 #include "processmodels.h"
 #include "pupildir.h"
 
@@ -127,6 +128,7 @@ void ViewerFlash::print(QPrinter* printer)
         render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
         painter.end();
     }
+    beginPrintPart(printer);
     painter.begin(printer);
     const QSize page = printer->pageLayout().paintRectPixels(printer->resolution()).size();
     painter.drawImage(QPoint(0, 0), image.scaled(page, Qt::KeepAspectRatio, Qt::SmoothTransformation));

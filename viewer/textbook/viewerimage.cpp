@@ -1,5 +1,7 @@
 #include "viewerimage.h"
 
+#include "partprinter.h"
+
 #include <QPainter>
 #include <QPrinter>
 
@@ -20,6 +22,7 @@ void ViewerImage::setImage(const QString& file)
 
 void ViewerImage::print(QPrinter* printer)
 {
+    beginPrintPart(printer);
     QPainter painter(printer);
     painter.drawPixmap(0, 0, pixmap);
     painter.end();

@@ -3,6 +3,7 @@
 #include "contentmodel.h"
 #include "fileio.h"
 #include "markbookmodel.h"
+#include "partprinter.h"
 #include "processmodels.h"
 #include "viewercomments.h"
 #include "viewerflash.h"
@@ -66,7 +67,7 @@ public:
         finished(nullptr);
     }
 
-    QPrinter printer;
+    PartPrinter printer;
 
 private:
     void finished(QObject* web)

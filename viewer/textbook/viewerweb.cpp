@@ -1,5 +1,8 @@
 #include "viewerweb.h"
 
+#include "fileio.h"
+#include "partprinter.h"
+
 #include <QPrinter>
 
 ViewerWeb::ViewerWeb(QWidget* parent)
@@ -13,8 +16,22 @@ ViewerWeb::~ViewerWeb()
 
 void ViewerWeb::print(QPrinter* printer)
 {
-    page()->print(printer, [this, printer, stillAlive = alive](bool) {
+    auto done = [this, printer, stillAlive = alive] {
         if (*stillAlive)
             emit printed(printer);
-    });
+    };
+    const QString file = beginPrintPart(printer);
+    if (file.isEmpty()) {
+        page()->print(printer, [done](bool) { done(); });
+        return;
+    }
+    // The page is ready only after the other parts of the material have printed and moved the
+    // printer on to their own files: it is written to the file that is its own now.
+    page()->printToPdf(
+        [done, file](const QByteArray& pdf) {
+            if (!pdf.isEmpty())
+                FileIO::saveWhole(file, pdf);
+            done();
+        },
+        printer->pageLayout());
 }

@@ -7,7 +7,7 @@
 class QPrinter;
 
 // A web page of a material. Web pages print asynchronously: printed tells when the page is on
-// the printer, so that whoever owns the printer keeps it alive until then.
+// the printer (or in its file), so that whoever owns the printer keeps it alive until then.
 class ViewerWeb final : public QWebEngineView
 {
     Q_OBJECT
