@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QIconEngine>
 
 const QString gradeCode = QStringLiteral("03");
 QString subjectName;
@@ -59,6 +60,62 @@ constexpr Group groups[] = {
     { "lst", QT_TRANSLATE_NOOP("main", "Учимся слушать"), true },
 };
 
+// An icon whose file is read when the icon is first drawn, measured or asked for a pixmap: the
+// group icons show only once the tabs exist, after the login, so start-up does not decode them.
+class FileIconEngine final : public QIconEngine
+{
+public:
+    explicit FileIconEngine(const QString& filePath)
+        : path(filePath)
+    { }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) const override
+    {
+        return icon().availableSizes(mode, state);
+    }
+
+    QIconEngine* clone() const override { return new FileIconEngine(*this); }
+
+    void virtual_hook(int id, void* data) override
+    {
+        if (id == QIconEngine::IsNullHook)
+            *static_cast<bool*>(data) = icon().isNull();
+        else
+            QIconEngine::virtual_hook(id, data);
+    }
+
+private:
+    FileIconEngine(const FileIconEngine&) = default;
+
+    const QIcon& icon() const
+    {
+        if (!read) {
+            file = QIcon(path);
+            read = true;
+        }
+        return file;
+    }
+
+    const QString path;
+    mutable QIcon file;
+    mutable bool read = false;
+};
+
 void fillIcons(QMap<QString, QIcon>& table, const QString& size)
 {
     const QDir current = QDir::current();
@@ -67,7 +124,7 @@ void fillIcons(QMap<QString, QIcon>& table, const QString& size)
             continue;
         const QString code = QLatin1String(group.code);
         const QString relative = QStringLiteral("theme/other/icons/groups/%1/ico_%2.png").arg(size, code);
-        table.insert(code, QIcon(current.absoluteFilePath(relative)));
+        table.insert(code, QIcon(new FileIconEngine(current.absoluteFilePath(relative))));
     }
 }
 

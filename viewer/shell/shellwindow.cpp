@@ -15,13 +15,15 @@ QRect savedGeometry;
 
 const QString captionPath = QStringLiteral("theme/windows/main/caption.png");
 
-QImage loadImage(const char* path)
+SkinImages::Picture picture(const char* path)
 {
-    return path ? SkinImages::image(QString::fromLatin1(path)) : QImage();
+    return SkinImages::picture(QString::fromLatin1(path));
 }
 
-QImage coverImage(const QImage& image, const QSize& cover)
+// The body image scaled to cover a window of the given size, keeping its aspect ratio.
+QImage coverImage(const QImage& image, const QSize& window)
 {
+    const QSize cover = image.size().scaled(window, Qt::KeepAspectRatioByExpanding);
     return cover == image.size() ? image
                                  : image.scaled(cover, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
@@ -31,10 +33,10 @@ QImage coverImage(const QImage& image, const QSize& cover)
 ShellWindow::ShellWindow(const ShellSkin* shellSkin, QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint)
     , skin(*shellSkin)
-    , framePixmap(QPixmap::fromImage(loadImage(skin.framePath)))
-    , headImage(loadImage(skin.headPath))
-    , bodyImage(loadImage(skin.bodyPath))
-    , captionImage(SkinImages::image(captionPath))
+    , framePixmap(QPixmap::fromImage(picture(skin.framePath).get()))
+    , headImage(picture(skin.headPath))
+    , bodyImage(picture(skin.bodyPath))
+    , captionImage(SkinImages::picture(captionPath))
 {
     setMinimumSize(framePixmap.size());
     captionRect.setCoords(skin.captionLeft, skin.captionTop, skin.captionLeft - 1,
@@ -56,7 +58,7 @@ void ShellWindow::prefetchSkin(const ShellSkin& skin)
 
 void ShellWindow::setBodyImage(const QString& path, bool centered)
 {
-    bodyImage = SkinImages::image(path);
+    bodyImage = SkinImages::picture(path);
     bodyCentered = centered;
     scaledBody = QImage();
     aheadBody = std::future<QImage>();
@@ -132,21 +134,14 @@ void ShellWindow::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
 }
 
-QSize ShellWindow::bodyCover() const
-{
-    return bodyImage.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
-}
-
 void ShellWindow::scaleBodyAhead()
 {
     // Later resizes (a drag of the grip) scale when they paint, as often as they paint.
-    if (!skin.bodyPath || bodyCentered || bodyImage.isNull() || !scaledBody.isNull())
+    if (!skin.bodyPath || bodyCentered || !scaledBody.isNull() || (aheadBody.valid() && aheadSize == size()))
         return;
-    const QSize cover = bodyCover();
-    if (aheadBody.valid() && aheadSize == cover)
-        return;
-    aheadSize = cover;
-    aheadBody = std::async(std::launch::async, coverImage, bodyImage, cover);
+    aheadSize = size();
+    aheadBody = std::async(
+        std::launch::async, [body = bodyImage, window = size()] { return coverImage(body.get(), window); });
 }
 
 void ShellWindow::paintEvent(QPaintEvent*)
@@ -162,19 +157,19 @@ void ShellWindow::paintEvent(QPaintEvent*)
 
 void ShellWindow::paintBody(QPainter& painter)
 {
+    const QImage& body = bodyImage.get();
     const int w = width();
     const int h = height();
     if (bodyCentered) {
-        painter.drawImage(QPoint(0, 0), bodyImage,
-            QRect(bodyImage.width() / 2 - w / 2, bodyImage.height() / 2 - h / 2, w, h));
+        painter.drawImage(
+            QPoint(0, 0), body, QRect(body.width() / 2 - w / 2, body.height() / 2 - h / 2, w, h));
         return;
     }
-    if (bodyImage.isNull())
+    if (body.isNull())
         return;
-    const QSize cover = bodyCover();
-    if (scaledBody.size() != cover) {
-        const bool ahead = aheadBody.valid() && aheadSize == cover;
-        scaledBody = ahead ? aheadBody.get() : coverImage(bodyImage, cover);
+    if (scaledBody.size() != body.size().scaled(size(), Qt::KeepAspectRatioByExpanding)) {
+        const bool ahead = aheadBody.valid() && aheadSize == size();
+        scaledBody = ahead ? aheadBody.get() : coverImage(body, size());
         aheadBody = std::future<QImage>();
     }
     painter.drawImage(QPoint(0, 0), scaledBody, QRect(scaledBody.width() / 2 - w / 2, 0, w, h));
@@ -183,11 +178,12 @@ void ShellWindow::paintBody(QPainter& painter)
 void ShellWindow::paintHead(QPainter& painter)
 {
     // The head is right-aligned to captionLeft + W and shows at most its rightmost W columns.
+    const QImage& head = headImage.get();
     const int w = width();
-    const int left = qMax(0, headImage.width() - w);
-    const int shown = headImage.width() - left;
-    painter.drawImage(QPoint(skin.captionLeft + w - shown, skin.captionTop), headImage,
-        QRect(left, 0, shown, headImage.height()));
+    const int left = qMax(0, head.width() - w);
+    const int shown = head.width() - left;
+    painter.drawImage(
+        QPoint(skin.captionLeft + w - shown, skin.captionTop), head, QRect(left, 0, shown, head.height()));
 }
 
 void ShellWindow::paintFrame(QPainter& painter)
@@ -210,5 +206,5 @@ void ShellWindow::paintCaption(QPainter& painter)
     if (windowTitle() != tr("Тальмира"))
         painter.drawText(area, Qt::AlignVCenter, windowTitle());
     else
-        painter.drawImage(QPoint(area.left(), area.top() + 7), captionImage);
+        painter.drawImage(QPoint(area.left(), area.top() + 7), captionImage.get());
 }

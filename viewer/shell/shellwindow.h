@@ -1,12 +1,11 @@
 #pragma once
 
 #include "shellskin.h"
+#include "skinimages.h"
 
 #include <QDialog>
 #include <QImage>
 #include <QPixmap>
-
-#include <future>
 
 class QPainter;
 
@@ -51,8 +50,6 @@ protected:
     void paintFrame(QPainter& painter);
 
 private:
-    // The size of the body image scaled to cover the window, keeping its aspect ratio.
-    QSize bodyCover() const;
     // Before the first paint, starts scaling the body image for the window's size on a worker
     // thread: a window learns its size before the window system lets it paint, and the scaling
     // overlaps that wait.
@@ -64,12 +61,14 @@ private:
     const ShellSkin skin;
     bool bodyCentered = false;
     QPixmap framePixmap;
-    QImage headImage;
-    QImage bodyImage;
-    QImage captionImage;
+    // The pictures that only painting needs: they may still be decoding while the window is
+    // built and mapped.
+    SkinImages::Picture headImage;
+    SkinImages::Picture bodyImage;
+    SkinImages::Picture captionImage;
     // The body image scaled for the last window size, so that painting does not rescale.
     QImage scaledBody;
-    // The scaling that scaleBodyAhead started, and for which size.
+    // The scaling that scaleBodyAhead started, and for which window size.
     std::future<QImage> aheadBody;
     QSize aheadSize;
     QRect captionRect;

@@ -15,7 +15,7 @@ struct Entry
 {
     qint64 size = -1;
     QDateTime modified;
-    std::shared_future<QImage> image;
+    SkinImages::Picture image;
 };
 
 QHash<QString, Entry>& entries()
@@ -63,9 +63,18 @@ void prefetch(const QStringList& paths)
         entryFor(path, std::launch::async);
 }
 
+Picture picture(const QString& path)
+{
+    if (path.isEmpty()) {
+        static const Picture none = std::async(std::launch::deferred, [] { return QImage(); }).share();
+        return none;
+    }
+    return entryFor(path, std::launch::deferred).image;
+}
+
 QImage image(const QString& path)
 {
-    return entryFor(path, std::launch::deferred).image.get();
+    return picture(path).get();
 }
 
 void clear()
