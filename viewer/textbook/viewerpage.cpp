@@ -76,11 +76,9 @@ void ViewerPage::updateLayout()
     if (image.isNull()) {
         // Without a picture the zones have no place on screen: none is drawn or hit.
         imageRect = QRect();
-        scaledImage = QPixmap();
+        drawSpread();
         return;
     }
-    scaledImage
-        = QPixmap::fromImage(image.scaled(area.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     imageRect = QRect(area.topLeft(), image.size().scaled(area.size(), Qt::KeepAspectRatio));
     const qreal sx = qreal(imageRect.width()) / image.width();
     const qreal sy = qreal(imageRect.height()) / image.height();
@@ -94,6 +92,7 @@ void ViewerPage::updateLayout()
         scaledHitzones.append(mapped);
         outlines.append(outlinePath(mapped));
     }
+    drawSpread();
 }
 
 int ViewerPage::hitzoneAt(const QPointF& position) const
@@ -216,9 +215,8 @@ void ViewerPage::mouseMoveEvent(QMouseEvent* event)
     event->accept();
 }
 
-void ViewerPage::paintEvent(QPaintEvent*)
+void ViewerPage::paintSpread(QPainter& painter, const QPixmap& picture) const
 {
-    QPainter painter(this);
     const QPoint topLeft = area.topLeft();
     const QPoint bottomRight = area.bottomRight();
 
@@ -229,16 +227,50 @@ void ViewerPage::paintEvent(QPaintEvent*)
     painter.setPen(framePen);
     painter.drawRect(QRect(topLeft, bottomRight + QPoint(-3, 1)));
 
-    if (!scaledImage.isNull())
-        painter.drawPixmap(imageRect.topLeft(), scaledImage);
+    if (!picture.isNull())
+        painter.drawPixmap(imageRect.topLeft(), picture);
 
     // The frames are whole-pixel rectangles drawn with an even pen: they come out the same without
-    // antialiasing, which would only cost time on every paint.
+    // antialiasing, which would only cost time.
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(zonePen());
     painter.setBrush(zoneBrush());
     for (const QPainterPath& outline : qAsConst(outlines))
         painter.drawPath(outline);
+}
+
+void ViewerPage::drawSpread()
+{
+    // What the frames' pens and the outlines' antialiased pen can touch, within the widget.
+    const QRect outer = QRect(area.topLeft() - QPoint(2, 2), area.bottomRight() + QPoint(-1, 3)).normalized();
+    QRect touched = outer.adjusted(-2, -2, 2, 2) | area.normalized().adjusted(-2, -2, 2, 2) | imageRect;
+    for (const QPainterPath& outline : qAsConst(outlines))
+        touched |= outline.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
+    spreadRect = touched & rect();
+    spread = QPixmap();
+    if (spreadRect.isEmpty())
+        return;
+
+    const qreal ratio = devicePixelRatioF();
+    QImage canvas(spreadRect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.translate(-spreadRect.topLeft());
+    const QPixmap picture = image.isNull()
+        ? QPixmap()
+        : QPixmap::fromImage(image.scaled(area.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    paintSpread(painter, picture);
+    painter.end();
+    spread = QPixmap::fromImage(std::move(canvas));
+}
+
+void ViewerPage::paintEvent(QPaintEvent*)
+{
+    if (spread.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(spreadRect.topLeft(), spread);
 }
 
 void ViewerPage::resizeEvent(QResizeEvent* event)

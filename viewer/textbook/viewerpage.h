@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 // The double-page spread of the Textbook tab: the page picture of a spread file fitted inside a
 // thin double frame, with the spread's hitzones drawn over it as translucent green outlines.
 // A press on a hitzone cuts the zone out of the picture and reports it with selectedHitzone.
@@ -27,8 +29,8 @@ public:
     // lays the view out again and repaints it at once.
     void loadPage(const QString& path);
 
-    // Recomputes the frame, the picture rectangle, the zones in widget coordinates and the
-    // picture scaled to its rectangle.
+    // Recomputes the frame, the picture rectangle and the zones in widget coordinates, and draws
+    // the frames, the scaled picture and the zone outlines once for the new size.
     void updateLayout();
 
     // The 1-based number of the zone under a point in widget coordinates, -1 for none. Where
@@ -61,6 +63,9 @@ private:
     // spread has zones. Keeps the result in hoverHitzone.
     void hoverAt(const QPointF& position);
     QImage snapshot(const QPolygonF& zone) const;
+    // The frames, the picture scaled to imageRect and the zone outlines, in widget coordinates.
+    void paintSpread(QPainter& painter, const QPixmap& picture) const;
+    void drawSpread();
 
     QString pageFile;
     QString imageFile;
@@ -71,5 +76,8 @@ private:
     QRect area; // the picture's box inside the two frames
     QRect imageRect; // where the picture is drawn and the zones are mapped
     QImage image;
-    QPixmap scaledImage; // image scaled to imageRect, made once per size
+    // Everything paintSpread draws, made once per size: a repaint is one blit. It covers
+    // spreadRect, the part of the widget that paintSpread touches.
+    QPixmap spread;
+    QRect spreadRect;
 };
