@@ -38,12 +38,15 @@ TreeModel::~TreeModel()
 
 void TreeModel::load(const QString& documentTag)
 {
-    // The parser reads the file in small pieces; only regular files of a sane size are read.
+    // Only regular files of a sane size are read, and only documents whose nesting the parser's
+    // stack can take are parsed.
     const QFileInfo info(fileName);
     QFile file(fileName);
+    const QByteArray bytes
+        = info.isFile() && info.size() <= maxModelFileSize && file.open(QIODevice::ReadOnly) ? file.readAll()
+                                                                                             : QByteArray();
     QDomDocument document;
-    if (info.isFile() && info.size() <= maxModelFileSize && file.open(QIODevice::ReadOnly)
-        && document.setContent(&file)) {
+    if (FileIO::xmlNestingWithin(bytes) && document.setContent(bytes)) {
         const QDomElement element = document.documentElement();
         // A model that names its document element reads no other.
         const QString tag

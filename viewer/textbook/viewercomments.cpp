@@ -132,8 +132,9 @@ void ViewerComments::loadComments()
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
+    const QByteArray bytes = file.readAll();
     QDomDocument document;
-    if (!document.setContent(&file, true))
+    if (!FileIO::xmlNestingWithin(bytes) || !document.setContent(bytes, true))
         return;
     const QDomElement root = document.documentElement();
     if (root.tagName() != QLatin1String("comments"))

@@ -1,5 +1,6 @@
 #include "viewerflash.h"
 
+#include "fileio.h"
 #include "flashcontrol.h"
 #include "markbookmodel.h"
 #include "partprinter.h"
@@ -86,7 +87,7 @@ void ViewerFlash::parseFlashRequest(QString request)
     std::fflush(stdout);
 
     QDomDocument call;
-    if (!call.setContent(request, true))
+    if (!FileIO::xmlNestingWithin(request) || !call.setContent(request, true))
         return;
     const QDomElement invoke = call.documentElement();
     if (invoke.tagName() != QLatin1String("invoke"))
@@ -95,7 +96,7 @@ void ViewerFlash::parseFlashRequest(QString request)
                                 .firstChildElement(QStringLiteral("string"))
                                 .text();
     QDomDocument document;
-    if (!document.setContent(message, true))
+    if (!FileIO::xmlNestingWithin(message) || !document.setContent(message, true))
         return;
     const QDomElement root = document.documentElement();
     const QString action = root.attribute(QStringLiteral("action"));

@@ -110,11 +110,15 @@ void ViewerObject::loadObject(const QString& materialId)
     QFile file(description);
     if (!file.open(QIODevice::ReadOnly))
         return;
+    // A description nested deeper than the parser's stack can take is left unread.
+    const QByteArray bytes = file.readAll();
+    if (!FileIO::xmlNestingWithin(bytes))
+        return;
     QDomDocument document;
     QString error;
     int line = 0;
     int column = 0;
-    if (!document.setContent(&file, true, &error, &line, &column)) {
+    if (!document.setContent(bytes, true, &error, &line, &column)) {
         QMessageBox::warning(this, tr("DOM Parser"),
             tr("Parse error at line %1, column %2:\n%3").arg(line).arg(column).arg(error));
         return;
