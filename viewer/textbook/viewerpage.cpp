@@ -244,8 +244,11 @@ void ViewerPage::drawSpread()
     // What the frames' pens and the outlines' antialiased pen can touch, within the widget.
     const QRect outer = QRect(area.topLeft() - QPoint(2, 2), area.bottomRight() + QPoint(-1, 3)).normalized();
     QRect touched = outer.adjusted(-2, -2, 2, 2) | area.normalized().adjusted(-2, -2, 2, 2) | imageRect;
+    // An outline's box is cut to the widget before it becomes whole pixels: a spread file may put
+    // a zone's corners far beyond the int range.
+    const QRectF widget = QRectF(rect()).adjusted(-2, -2, 2, 2);
     for (const QPainterPath& outline : qAsConst(outlines))
-        touched |= outline.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
+        touched |= outline.boundingRect().intersected(widget).toAlignedRect().adjusted(-2, -2, 2, 2);
     spreadRect = touched & rect();
     spread = QPixmap();
     if (spreadRect.isEmpty())
