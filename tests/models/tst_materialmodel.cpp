@@ -215,9 +215,12 @@ void tst_MaterialModel::dataRoles()
 void tst_MaterialModel::sortMatchesComparisonFunctions()
 {
     QList<QVariantList> rows;
+    // Names sharing long beginnings, and "sch" and "tab", whose titles are "Схемы" and "Схемы и
+    // таблицы": one title begins the other, so the names decide between the two groups.
     const QStringList captions { "«Зима»", "зима", "Ёлка", "_x", "9 мая", "...", "", " Альфа", "альфа",
-        "Бета", "\"Гамма\"", "Я" };
-    const QStringList types { "con", "vid", "pic", "xyz" };
+        "Бета", "\"Гамма\"", "Я", "Опыт с водой", "Опыт с водой и солью", "Опыт с вод", "Оп", "Опыт",
+        "Опыт с водой", "Опыт с ваза", " и таблицы", "и", "Ёж" };
+    const QStringList types { "con", "vid", "sch", "pic", "tab", "xyz", "sch" };
     for (int i = 0; i < captions.size(); ++i)
         rows << row(captions.at(i), types.at(i % types.size()), QString::number(i));
     for (const bool grouped : { false, true }) {
