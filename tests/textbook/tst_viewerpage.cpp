@@ -64,6 +64,7 @@ private slots:
     void readsZones();
     void figureHitAtItsCentre_data();
     void figureHitAtItsCentre();
+    void resizedViewDrawsAsBuiltAtThatSize();
     void pressWithAnyButton_data();
     void pressWithAnyButton();
     void pressOutsideEmitsNothing();
@@ -195,6 +196,21 @@ void tst_ViewerPage::figureHitAtItsCentre()
         != rendering.pixelColor(lower.topLeft() + QPoint(1, 0)));
     QVERIFY(outlined.pixelColor(lower.bottomRight() - QPoint(1, 0))
         != rendering.pixelColor(lower.bottomRight() - QPoint(1, 0)));
+}
+
+void tst_ViewerPage::resizedViewDrawsAsBuiltAtThatSize()
+{
+    const QString path = write(QStringLiteral("zoned.xml"),
+        spread(QStringLiteral("data/textbook/pages/page.png"), { rectZone(600, 400, 800, 550) }));
+    ViewerPage resized;
+    resized.resize(504, 354);
+    resized.loadPage(path);
+    resized.grab();
+    resized.resize(1300, 500);
+    ViewerPage built;
+    built.resize(1300, 500);
+    built.loadPage(path);
+    QCOMPARE(resized.grab().toImage(), built.grab().toImage());
 }
 
 void tst_ViewerPage::pressWithAnyButton_data()

@@ -270,6 +270,9 @@ void ViewerPage::drawSpread()
 
 void ViewerPage::paintEvent(QPaintEvent*)
 {
+    // On a screen of another pixel ratio the spread is drawn again at that ratio.
+    if (!spread.isNull() && spread.devicePixelRatio() != devicePixelRatioF())
+        drawSpread();
     if (spread.isNull())
         return;
     QPainter painter(this);
