@@ -1,4 +1,5 @@
 #include "spreadfile.h"
+#include "xmlnesting.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -68,7 +69,7 @@ ReadResult parse(const QByteArray& bytes)
 {
     ReadResult result;
     QDomDocument document;
-    if (!document.setContent(bytes))
+    if (!xmlNestingWithin(bytes) || !document.setContent(bytes))
         return result;
     const QDomElement root = document.documentElement();
     if (root.tagName() != rootTag) {

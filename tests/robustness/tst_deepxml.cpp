@@ -4,7 +4,6 @@
 
 #include "contentmodel.h"
 #include "favoritesmodel.h"
-#include "fileio.h"
 #include "fixture.h"
 #include "flashdouble.h"
 #include "markbookmodel.h"
@@ -13,6 +12,7 @@
 #include "viewercomments.h"
 #include "viewerflash.h"
 #include "viewerobject.h"
+#include "xmlnesting.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -55,16 +55,17 @@ void tst_DeepXml::nestingCount_data()
     QTest::addColumn<int>("maxDepth");
     QTest::addColumn<bool>("within");
 
-    QTest::newRow("empty element inside") << QByteArray("<a><b/></a>") << 1 << true;
+    QTest::newRow("empty element inside") << QByteArray("<a><b/></a>") << 1 << false;
+    QTest::newRow("empty element at the limit") << QByteArray("<a><b/></a>") << 2 << true;
     QTest::newRow("element inside") << QByteArray("<a><b></b></a>") << 1 << false;
     QTest::newRow("siblings") << QByteArray("<r><a></a><a></a></r>") << 2 << true;
     QTest::newRow("tags in a comment") << QByteArray("<a><!-- <b><c> --></a>") << 1 << true;
     QTest::newRow("tags in CDATA") << QByteArray("<a><![CDATA[<b><c>]]></a>") << 1 << true;
     QTest::newRow("declaration and document type")
         << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY e \"<b>\">]><a/>") << 1 << true;
-    QTest::newRow("> inside an attribute") << QByteArray("<a x=\"1>2\" y='/'><b/></a>") << 1 << true;
-    QTest::newRow("the limit") << nested("r", FileIO::maxXmlNesting - 1) << FileIO::maxXmlNesting << true;
-    QTest::newRow("one beyond") << nested("r", FileIO::maxXmlNesting) << FileIO::maxXmlNesting << false;
+    QTest::newRow("> inside an attribute") << QByteArray("<a x=\"1>2\" y='/'><b/></a>") << 2 << true;
+    QTest::newRow("the limit") << nested("r", maxXmlNesting - 1) << maxXmlNesting << true;
+    QTest::newRow("one beyond") << nested("r", maxXmlNesting) << maxXmlNesting << false;
     QTest::newRow("UTF-16 with byte-order mark")
         << QTextCodec::codecForName("UTF-16")->fromUnicode(QString::fromLatin1(nested("r", 20))) << 10
         << false;
@@ -78,7 +79,7 @@ void tst_DeepXml::nestingCount()
     QFETCH(QByteArray, xml);
     QFETCH(int, maxDepth);
     QFETCH(bool, within);
-    QCOMPARE(FileIO::xmlNestingWithin(xml, maxDepth), within);
+    QCOMPARE(xmlNestingWithin(xml, maxDepth), within);
 }
 
 void tst_DeepXml::readersLeaveDeepDocumentsUnread_data()

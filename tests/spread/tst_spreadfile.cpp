@@ -63,6 +63,10 @@ void tst_SpreadFile::read_data()
         "<doublepage file=\"data/a.png\"><hitzone>1,2</doublepage>")
                                      << Status::Unreadable << QString() << QList<QPolygonF> {};
     QTest::newRow("empty file") << QByteArray() << Status::Unreadable << QString() << QList<QPolygonF> {};
+    // Deeper than the DOM parser's stack could take: read as a file that does not parse.
+    QTest::newRow("nested too deep") << "<doublepage>" + QByteArray("<a>").repeated(30000)
+            + QByteArray("</a>").repeated(30000) + "</doublepage>"
+                                     << Status::Unreadable << QString() << QList<QPolygonF> {};
     QTest::newRow("odd count skipped, later zones move down")
         << QByteArray(
                "<doublepage file=\"data/a.png\"><hitzone number=\"1\">1,2</hitzone>"

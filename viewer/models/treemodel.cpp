@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "fileio.h"
+#include "xmlnesting.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void TreeModel::load(const QString& documentTag)
         = info.isFile() && info.size() <= maxModelFileSize && file.open(QIODevice::ReadOnly) ? file.readAll()
                                                                                              : QByteArray();
     QDomDocument document;
-    if (FileIO::xmlNestingWithin(bytes) && document.setContent(bytes)) {
+    if (xmlNestingWithin(bytes) && document.setContent(bytes)) {
         const QDomElement element = document.documentElement();
         // A model that names its document element reads no other.
         const QString tag

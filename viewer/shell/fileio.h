@@ -19,18 +19,6 @@ bool saveDocument(const QString& path, const QDomDocument& document);
 // and an empty result.
 QByteArray readBounded(const QString& path, qint64 maxSize, bool* ok = nullptr);
 
-// Elements nest no deeper than this in any file or message the programs read.
-constexpr int maxXmlNesting = 1000;
-
-// True when no element of the XML text lies more than maxDepth elements deep. Qt's DOM parser
-// recurses once per level and runs out of stack some ten thousand levels down, so readers check
-// this first and treat a deeper document as one that does not parse. The scan only counts tags
-// (comments, CDATA sections, processing instructions and the document type are skipped) and
-// does not check that the text is well-formed. Bytes are read as UTF-8, or as UTF-16 or UTF-32
-// when they start with a byte-order mark or a zero byte.
-bool xmlNestingWithin(const QByteArray& xml, int maxDepth = maxXmlNesting);
-bool xmlNestingWithin(const QString& xml, int maxDepth = maxXmlNesting);
-
 // True when name can be used as exactly one plain path component: not empty, not "." or "..",
 // no "/" or "\\", not absolute.
 bool isPlainComponent(const QString& name);

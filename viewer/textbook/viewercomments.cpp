@@ -3,6 +3,7 @@
 #include "fileio.h"
 #include "partprinter.h"
 #include "pupildir.h"
+#include "xmlnesting.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -134,7 +135,7 @@ void ViewerComments::loadComments()
         return;
     const QByteArray bytes = file.readAll();
     QDomDocument document;
-    if (!FileIO::xmlNestingWithin(bytes) || !document.setContent(bytes, true))
+    if (!xmlNestingWithin(bytes) || !document.setContent(bytes, true))
         return;
     const QDomElement root = document.documentElement();
     if (root.tagName() != QLatin1String("comments"))

@@ -6,6 +6,7 @@
 #include "partprinter.h"
 #include "processmodels.h"
 #include "pupildir.h"
+#include "xmlnesting.h"
 
 #include <QDomDocument>
 #include <QImage>
@@ -87,7 +88,7 @@ void ViewerFlash::parseFlashRequest(QString request)
     std::fflush(stdout);
 
     QDomDocument call;
-    if (!FileIO::xmlNestingWithin(request) || !call.setContent(request, true))
+    if (!xmlNestingWithin(request) || !call.setContent(request, true))
         return;
     const QDomElement invoke = call.documentElement();
     if (invoke.tagName() != QLatin1String("invoke"))
@@ -96,7 +97,7 @@ void ViewerFlash::parseFlashRequest(QString request)
                                 .firstChildElement(QStringLiteral("string"))
                                 .text();
     QDomDocument document;
-    if (!FileIO::xmlNestingWithin(message) || !document.setContent(message, true))
+    if (!xmlNestingWithin(message) || !document.setContent(message, true))
         return;
     const QDomElement root = document.documentElement();
     const QString action = root.attribute(QStringLiteral("action"));

@@ -11,6 +11,7 @@
 #include "viewerweb.h"
 #include "windowfavorites.h"
 #include "windowmain.h"
+#include "xmlnesting.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -112,7 +113,7 @@ void ViewerObject::loadObject(const QString& materialId)
         return;
     // A description nested deeper than the parser's stack can take is left unread.
     const QByteArray bytes = file.readAll();
-    if (!FileIO::xmlNestingWithin(bytes))
+    if (!xmlNestingWithin(bytes))
         return;
     QDomDocument document;
     QString error;
