@@ -10,23 +10,6 @@
 
 #include <QFile>
 
-namespace {
-
-// The writer keeps folders (caption only: the id is never written) and objects (all five).
-bool kept(const TreeItem* item, QStringList* columns)
-{
-    const auto text = [item](int column) { return item->itemData.value(column).toString(); };
-    if (item->kind == TreeItem::FolderKind)
-        *columns = QStringList { text(0) };
-    else if (item->kind == TreeItem::ObjectKind)
-        *columns = QStringList { text(0), text(1), text(2), text(3), text(4) };
-    else
-        return false;
-    return true;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     Fuzz::initialise(true);
@@ -47,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // Only the contents fill the object index: a pupil's file never reaches the textbook.
         FUZZ_CHECK(objectIndex.isEmpty());
         TreeCheck::walkModel(&model);
-        read = TreeCheck::snapshot(model.root, kept);
+        read = TreeCheck::snapshot(model.root, TreeCheck::favoritesKept);
 
         FavoritesModelProxy proxy;
         proxy.setSourceModel(&model);
@@ -64,6 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(read.children.isEmpty());
     }
     FavoritesModel again(file, nullptr);
-    FUZZ_CHECK(TreeCheck::snapshot(again.root, kept) == read);
+    FUZZ_CHECK(TreeCheck::snapshot(again.root, TreeCheck::favoritesKept) == read);
     return 0;
 }

@@ -36,18 +36,6 @@ void collect(const QAbstractItemModel& model, const QModelIndex& parent, QModelI
     }
 }
 
-bool kept(const TreeItem* item, QStringList* columns)
-{
-    const auto text = [item](int column) { return item->itemData.value(column).toString(); };
-    if (item->kind == TreeItem::FolderKind)
-        *columns = QStringList { text(0) };
-    else if (item->kind == TreeItem::ObjectKind)
-        *columns = QStringList { text(0), text(1), text(2), text(3), text(4) };
-    else
-        return false;
-    return true;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -81,10 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
         TreeCheck::checkLinks(model.root);
         TreeCheck::walkModel(&model);
-        afterDrop = TreeCheck::snapshot(model.root, kept);
+        afterDrop = TreeCheck::snapshot(model.root, TreeCheck::favoritesKept);
         FUZZ_CHECK(model.save());
     }
     FavoritesModel again(file, nullptr);
-    FUZZ_CHECK(TreeCheck::snapshot(again.root, kept) == afterDrop);
+    FUZZ_CHECK(TreeCheck::snapshot(again.root, TreeCheck::favoritesKept) == afterDrop);
     return 0;
 }

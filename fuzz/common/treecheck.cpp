@@ -9,6 +9,18 @@
 
 namespace TreeCheck {
 
+bool favoritesKept(const TreeItem* item, QStringList* columns)
+{
+    const auto text = [item](int column) { return item->itemData.value(column).toString(); };
+    if (item->kind == TreeItem::FolderKind)
+        *columns = QStringList { text(0) };
+    else if (item->kind == TreeItem::ObjectKind)
+        *columns = QStringList { text(0), text(1), text(2), text(3), text(4) };
+    else
+        return false;
+    return true;
+}
+
 Node snapshot(const TreeItem* item, const Kept& kept)
 {
     Node node;

@@ -28,6 +28,10 @@ struct Node
 // writer drops the item with its subtree.
 using Kept = std::function<bool(const TreeItem* item, QStringList* columns)>;
 
+// What "favorites.xml" keeps: folders with their caption only (the id is never written) and
+// objects with all five columns.
+bool favoritesKept(const TreeItem* item, QStringList* columns);
+
 // The subtree below item as its writer keeps it. Children of objects (kind 16) are left out:
 // no writer writes them.
 Node snapshot(const TreeItem* item, const Kept& kept);
