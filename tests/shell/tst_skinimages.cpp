@@ -24,7 +24,7 @@ class tst_SkinImages : public QObject
 
 private slots:
     void cleanup();
-    void prefetchedPictureIsTheFilesPremultiplied();
+    void pictureIsTheFilesPremultiplied();
     void changedFileIsDecodedAgain();
     void missingFileIsNullUntilItAppears();
     void pathsAreRelativeToTheCurrentFolder();
@@ -35,12 +35,11 @@ void tst_SkinImages::cleanup()
     SkinImages::clear();
 }
 
-void tst_SkinImages::prefetchedPictureIsTheFilesPremultiplied()
+void tst_SkinImages::pictureIsTheFilesPremultiplied()
 {
     FixtureInstallation fixture;
     fixture.writeImage(path, picture(QSize(12, 7), QColor(200, 100, 50, 128)));
     fixture.enter();
-    SkinImages::prefetch({ path });
     const QImage image = SkinImages::image(path);
     QCOMPARE(image.size(), QSize(12, 7));
     QCOMPARE(image.format(), QImage::Format_ARGB32_Premultiplied);
@@ -71,7 +70,6 @@ void tst_SkinImages::missingFileIsNullUntilItAppears()
 {
     FixtureInstallation fixture;
     fixture.enter();
-    SkinImages::prefetch({ path });
     QVERIFY(SkinImages::image(path).isNull());
     fixture.writeImage(path, picture(QSize(5, 5), Qt::red));
     QCOMPARE(SkinImages::image(path).size(), QSize(5, 5));

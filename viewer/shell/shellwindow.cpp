@@ -15,9 +15,9 @@ QRect savedGeometry;
 
 const QString captionPath = QStringLiteral("theme/windows/main/caption.png");
 
-SkinImages::Picture picture(const char* path)
+QImage picture(const char* path)
 {
-    return SkinImages::picture(QString::fromLatin1(path));
+    return SkinImages::image(QString::fromLatin1(path));
 }
 
 // The body image scaled to cover a window of the given size, keeping its aspect ratio.
@@ -33,10 +33,10 @@ QImage coverImage(const QImage& image, const QSize& window)
 ShellWindow::ShellWindow(const ShellSkin* shellSkin, QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint)
     , skin(*shellSkin)
-    , framePixmap(QPixmap::fromImage(picture(skin.framePath).get()))
+    , framePixmap(QPixmap::fromImage(picture(skin.framePath)))
     , headImage(picture(skin.headPath))
     , bodyImage(picture(skin.bodyPath))
-    , captionImage(SkinImages::picture(captionPath))
+    , captionImage(SkinImages::image(captionPath))
 {
     setMinimumSize(framePixmap.size());
     captionRect.setCoords(skin.captionLeft, skin.captionTop, skin.captionLeft - 1,
@@ -46,22 +46,11 @@ ShellWindow::ShellWindow(const ShellSkin* shellSkin, QWidget* parent)
 
 ShellWindow::~ShellWindow() = default;
 
-void ShellWindow::prefetchSkin(const ShellSkin& skin)
-{
-    QStringList paths = { QString::fromLatin1(skin.framePath), captionPath };
-    for (const char* path : { skin.headPath, skin.bodyPath }) {
-        if (path)
-            paths.append(QString::fromLatin1(path));
-    }
-    SkinImages::prefetch(paths);
-}
-
 void ShellWindow::setBodyImage(const QString& path, bool centered)
 {
-    bodyImage = SkinImages::picture(path);
+    bodyImage = SkinImages::image(path);
     bodyCentered = centered;
     scaledBody = QImage();
-    aheadBody = std::future<QImage>();
 }
 
 void ShellWindow::maximize()
@@ -130,18 +119,7 @@ void ShellWindow::leaveEvent(QEvent*)
 void ShellWindow::resizeEvent(QResizeEvent* event)
 {
     captionRect.setRight(width() - skin.captionRight - 1);
-    scaleBodyAhead();
     QDialog::resizeEvent(event);
-}
-
-void ShellWindow::scaleBodyAhead()
-{
-    // Later resizes (a drag of the grip) scale when they paint, as often as they paint.
-    if (!skin.bodyPath || bodyCentered || !scaledBody.isNull() || (aheadBody.valid() && aheadSize == size()))
-        return;
-    aheadSize = size();
-    aheadBody = std::async(
-        std::launch::async, [body = bodyImage, window = size()] { return coverImage(body.get(), window); });
 }
 
 void ShellWindow::paintEvent(QPaintEvent*)
@@ -157,7 +135,7 @@ void ShellWindow::paintEvent(QPaintEvent*)
 
 void ShellWindow::paintBody(QPainter& painter)
 {
-    const QImage& body = bodyImage.get();
+    const QImage& body = bodyImage;
     const int w = width();
     const int h = height();
     if (bodyCentered) {
@@ -168,9 +146,7 @@ void ShellWindow::paintBody(QPainter& painter)
     if (body.isNull())
         return;
     if (scaledBody.size() != body.size().scaled(size(), Qt::KeepAspectRatioByExpanding)) {
-        const bool ahead = aheadBody.valid() && aheadSize == size();
-        scaledBody = ahead ? aheadBody.get() : coverImage(body, size());
-        aheadBody = std::future<QImage>();
+        scaledBody = coverImage(body, size());
     }
     painter.drawImage(QPoint(0, 0), scaledBody, QRect(scaledBody.width() / 2 - w / 2, 0, w, h));
 }
@@ -178,7 +154,7 @@ void ShellWindow::paintBody(QPainter& painter)
 void ShellWindow::paintHead(QPainter& painter)
 {
     // The head is right-aligned to captionLeft + W and shows at most its rightmost W columns.
-    const QImage& head = headImage.get();
+    const QImage& head = headImage;
     const int w = width();
     const int left = qMax(0, head.width() - w);
     const int shown = head.width() - left;
@@ -206,5 +182,5 @@ void ShellWindow::paintCaption(QPainter& painter)
     if (windowTitle() != tr("Тальмира"))
         painter.drawText(area, Qt::AlignVCenter, windowTitle());
     else
-        painter.drawImage(QPoint(area.left(), area.top() + 7), captionImage.get());
+        painter.drawImage(QPoint(area.left(), area.top() + 7), captionImage);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "shellskin.h"
-#include "skinimages.h"
 
 #include <QDialog>
 #include <QImage>
@@ -29,10 +28,6 @@ public:
     // The caption area in window coordinates (the drag area).
     QRect captionArea() const { return captionRect; }
 
-    // Starts decoding the pictures that a window of this skin paints, so that a window built
-    // later finds them decoded.
-    static void prefetchSkin(const ShellSkin& skin);
-
 public slots:
     // Toggles between the available desktop area and the rectangle saved by the last call.
     void maximize();
@@ -50,10 +45,6 @@ protected:
     void paintFrame(QPainter& painter);
 
 private:
-    // Before the first paint, starts scaling the body image for the window's size on a worker
-    // thread: a window learns its size before the window system lets it paint, and the scaling
-    // overlaps that wait.
-    void scaleBodyAhead();
     void paintBody(QPainter& painter);
     void paintHead(QPainter& painter);
     void paintCaption(QPainter& painter);
@@ -61,16 +52,11 @@ private:
     const ShellSkin skin;
     bool bodyCentered = false;
     QPixmap framePixmap;
-    // The pictures that only painting needs: they may still be decoding while the window is
-    // built and mapped.
-    SkinImages::Picture headImage;
-    SkinImages::Picture bodyImage;
-    SkinImages::Picture captionImage;
+    QImage headImage;
+    QImage bodyImage;
+    QImage captionImage;
     // The body image scaled for the last window size, so that painting does not rescale.
     QImage scaledBody;
-    // The scaling that scaleBodyAhead started, and for which window size.
-    std::future<QImage> aheadBody;
-    QSize aheadSize;
     QRect captionRect;
     bool moving = false;
     bool resizing = false;

@@ -2,9 +2,7 @@
 
 #include "apptables.h"
 #include "platform.h"
-#include "shellskin.h"
 #include "shellslider.h"
-#include "shellwindow.h"
 #include "windowauth.h"
 #include "windowmain.h"
 
@@ -34,9 +32,6 @@ QString readStyleSheet(const QString& path)
 
 void prepareApplication(QApplication& application)
 {
-    // The main window and the login are built next: their pictures decode meanwhile.
-    ShellWindow::prefetchSkin(mainSkin);
-    ShellWindow::prefetchSkin(authSkin);
     application.setWindowIcon(QIcon(QStringLiteral("theme/theme.ico")));
     subjectName = QApplication::translate("main", "Ливорна");
     application.setStyleSheet(readStyleSheet(QStringLiteral("theme/style.qss")));
