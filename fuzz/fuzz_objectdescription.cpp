@@ -20,21 +20,6 @@
 
 namespace {
 
-// A player that plays nothing.
-class SilentControl final : public FlashControl
-{
-public:
-    explicit SilentControl(QWidget* host)
-        : FlashControl(host)
-    { }
-
-    void setFlashVars(const QString&) override { }
-    void setMovie(const QString&) override { }
-    void setBackgroundColor(const QString&) override { }
-    void setMovieProperty(const QString&) override { }
-    void callFunction(const QString&) override { }
-};
-
 // A description that does not parse opens a warning box; it is answered as the pupil would.
 void answerMessageBoxes()
 {
@@ -60,7 +45,7 @@ void loadAndShow(ViewerObject* viewer, const QString& id)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     Fuzz::initialise(true);
-    FlashControl::setFactory([](QWidget* host) -> FlashControl* { return new SilentControl(host); });
+    FlashControl::setFactory(FlashControl::createEmpty);
     pupilDir.setPath(Fuzz::scratchPath(QStringLiteral("pupil")));
     QDir().mkpath(Fuzz::scratchPath(QStringLiteral("pupil/comments")));
     QImage picture(40, 30, QImage::Format_RGB32);

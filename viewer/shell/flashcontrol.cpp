@@ -30,6 +30,11 @@ FlashControl* FlashControl::create(QWidget* host)
         return factoryOverride(host);
     if (FlashRuffle::isInstalled())
         return new FlashRuffle(host);
+    return createEmpty(host);
+}
+
+FlashControl* FlashControl::createEmpty(QWidget* host)
+{
     return new NoFlashControl(host);
 }
 

@@ -19,6 +19,8 @@ public:
 
     // Creates the best control available on this machine as a child of host.
     static FlashControl* create(QWidget* host);
+    // The control of a machine without a player: an empty area, calls without effect.
+    static FlashControl* createEmpty(QWidget* host);
     // Replaces the choice of backend, for tests; nullptr restores the default choice.
     static void setFactory(Factory factory);
 
