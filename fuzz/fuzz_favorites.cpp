@@ -20,8 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray input = Fuzz::input(data, size);
     const QString file = Fuzz::writeScratch(QStringLiteral("favorites.xml"), input);
-    const QString damaged = file + QStringLiteral(".damaged");
-    QFile::remove(damaged);
+    QFile::remove(file + QStringLiteral(".damaged"));
 
     TreeCheck::Node read;
     {
@@ -41,11 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(proxy.rowCount() == model.rowCount());
         FUZZ_CHECK(model.save());
     }
-    if (QFile::exists(damaged)) {
-        QFile aside(damaged);
-        FUZZ_CHECK(aside.open(QIODevice::ReadOnly) && aside.readAll() == input);
-        FUZZ_CHECK(read.children.isEmpty());
-    }
+    TreeCheck::checkSetAside(file, input, read);
     FavoritesModel again(file, nullptr);
     FUZZ_CHECK(TreeCheck::snapshot(again.root, TreeCheck::favoritesKept) == read);
     return 0;

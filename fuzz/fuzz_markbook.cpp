@@ -37,8 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray input = Fuzz::input(data, size);
     const QString file = Fuzz::writeScratch(QStringLiteral("markbook.xml"), input);
-    const QString damaged = file + QStringLiteral(".damaged");
-    QFile::remove(damaged);
+    QFile::remove(file + QStringLiteral(".damaged"));
 
     TreeCheck::Node read;
     {
@@ -52,11 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FUZZ_CHECK(top.kind != TreeItem::ObjectKind || model.findItem(top.columns.value(3), model.root));
         FUZZ_CHECK(model.save());
     }
-    if (QFile::exists(damaged)) {
-        QFile aside(damaged);
-        FUZZ_CHECK(aside.open(QIODevice::ReadOnly) && aside.readAll() == input);
-        FUZZ_CHECK(read.children.isEmpty());
-    }
+    TreeCheck::checkSetAside(file, input, read);
     MarkbookModel again(file, nullptr);
     FUZZ_CHECK(TreeCheck::snapshot(again.root, kept) == read);
     return 0;

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
+#include <QFile>
 #include <QSet>
 
 namespace TreeCheck {
@@ -19,6 +20,15 @@ bool favoritesKept(const TreeItem* item, QStringList* columns)
     else
         return false;
     return true;
+}
+
+void checkSetAside(const QString& file, const QByteArray& input, const Node& read)
+{
+    QFile aside(file + QStringLiteral(".damaged"));
+    if (!aside.exists())
+        return;
+    FUZZ_CHECK(aside.open(QIODevice::ReadOnly) && aside.readAll() == input);
+    FUZZ_CHECK(read.children.isEmpty());
 }
 
 Node snapshot(const TreeItem* item, const Kept& kept)

@@ -36,6 +36,10 @@ bool favoritesKept(const TreeItem* item, QStringList* columns);
 // no writer writes them.
 Node snapshot(const TreeItem* item, const Kept& kept);
 
+// A pupil's file that the model could not read is set aside unchanged as "<file>.damaged"
+// before the save replaces it, and only a file that gave nothing is; aborts otherwise.
+void checkSetAside(const QString& file, const QByteArray& input, const Node& read);
+
 // Every child names its parent, and no item occurs twice in the tree; aborts otherwise.
 void checkLinks(const TreeItem* root);
 
