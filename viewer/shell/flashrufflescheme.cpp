@@ -1,5 +1,6 @@
 #include "flashrufflescheme.h"
 
+#include "contentroot.h"
 #include "fileio.h"
 #include "flashruffleprofile.h"
 
@@ -33,17 +34,6 @@ QString playerFile(const QString& name)
         return QString();
     const QFileInfo file(QDir(FlashRuffleProfile::playerFolder()).filePath(name));
     return file.isFile() ? file.absoluteFilePath() : QString();
-}
-
-// A file inside the content installation, after every link and ".." is resolved.
-QString contentFile(const QString& relative)
-{
-    const QString root = QDir::current().canonicalPath();
-    const QFileInfo file(QDir(root).filePath(relative));
-    const QString canonical = file.canonicalFilePath();
-    if (root.isEmpty() || canonical.isEmpty() || !QFileInfo(canonical).isFile())
-        return QString();
-    return canonical.startsWith(root + QLatin1Char('/')) ? canonical : QString();
 }
 
 QByteArray mimeType(const QString& path)
@@ -101,12 +91,11 @@ QUrl movieUrl(const QString& path)
 {
     if (path.isEmpty())
         return QUrl();
-    const QString root = QDir::current().canonicalPath();
-    const QString file = contentFile(QDir(root).relativeFilePath(QFileInfo(path).absoluteFilePath()));
+    const QString file = ContentRoot::file(path);
     if (file.isEmpty())
         return QUrl();
     QUrl url = pageUrl();
-    url.setPath(QString(contentPrefix) + QDir(root).relativeFilePath(file));
+    url.setPath(QString(contentPrefix) + QDir(ContentRoot::folder()).relativeFilePath(file));
     return url;
 }
 
@@ -118,7 +107,7 @@ QString localFile(const QUrl& url)
     if (path.startsWith(rufflePrefix))
         return playerFile(path.mid(rufflePrefix.size()));
     if (path.startsWith(contentPrefix))
-        return contentFile(path.mid(contentPrefix.size()));
+        return ContentRoot::file(path.mid(contentPrefix.size()));
     return builtInFile(path);
 }
 
