@@ -1,9 +1,9 @@
 #include "generator.h"
+#include "wholefile.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -24,10 +24,8 @@ bool writeFile(const QDir& root, const QString& relative, const QByteArray& byte
     const QString path = root.absoluteFilePath(relative);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return reportFailure(path, QStringLiteral("cannot create its folder"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return reportFailure(path, file.errorString());
-    return true;
+    QString reason;
+    return WholeFile::save(path, bytes, &reason) || reportFailure(path, reason);
 }
 
 bool writeImage(const QDir& root, const QString& relative, const QImage& image)

@@ -1,9 +1,8 @@
 #include "spreadfile.h"
+#include "wholefile.h"
 #include "xmlnesting.h"
 
 #include <QDomDocument>
-#include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <QtMath>
 
@@ -59,10 +58,9 @@ namespace SpreadFile {
 
 ReadResult read(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return parse(file.readAll());
+    bool read = false;
+    const QByteArray bytes = WholeFile::read(path, WholeFile::maxDocumentSize, &read);
+    return read ? parse(bytes) : ReadResult();
 }
 
 ReadResult parse(const QByteArray& bytes)
@@ -104,12 +102,7 @@ QByteArray toBytes(const Spread& spread)
 
 bool write(const QString& path, const Spread& spread, QString* errorString)
 {
-    const QByteArray bytes = toBytes(spread);
-    QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!saved && errorString)
-        *errorString = file.errorString();
-    return saved;
+    return WholeFile::save(path, toBytes(spread), errorString);
 }
 
 QString storedPicturePath(const QString& picturePath)

@@ -5,6 +5,11 @@
 //
 // In loop mode it prints "writing" once it is about to start and "saved" after every save, so
 // that the test can time its kill to land in the middle of a save.
+//
+// Options: --items <n> sets how many entries the file holds (by default a few hundred, so a save
+// takes a few milliseconds); --file-size-limit <bytes> makes every write beyond that size fail,
+// as on a full disk, before the file is saved. The exit code is 0 when the save reported
+// success, 1 when it reported failure.
 
 #include "favoritesmodel.h"
 #include "markbookmodel.h"
@@ -15,24 +20,45 @@
 #include "viewercomments.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QHash>
 #include <QString>
 #include <QTabWidget>
 #include <QTextStream>
 
+#include <algorithm>
+#include <csignal>
 #include <functional>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
 // Writes version (0 or 1) of one kind of file into folder; false when the writer failed.
 using Writer = std::function<bool(const QDir& folder, int version)>;
 
-// Items enough that a save takes a few milliseconds.
+// Entries per file set by --items; 0 for the default.
+int chosenItems = 0;
+
+// By default items enough that a save takes a few milliseconds.
 int itemCount(int version)
 {
+    if (chosenItems > 0)
+        return chosenItems;
     return version == 0 ? 400 : 600;
+}
+
+// From here on, writes beyond limit bytes fail with "file too large" instead of killing the
+// process, as writes on a full disk fail.
+bool limitFileSize(rlim_t limit)
+{
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit fileSize {};
+    if (getrlimit(RLIMIT_FSIZE, &fileSize) != 0)
+        return false;
+    fileSize.rlim_cur = limit;
+    return setrlimit(RLIMIT_FSIZE, &fileSize) == 0;
 }
 
 bool writeSpread(const QDir& folder, int version)
@@ -95,17 +121,16 @@ bool writeComments(const QDir& folder, int version)
         tabs->setCurrentIndex(1);
         QMetaObject::invokeMethod(viewer.get(), "removeComment");
     }
-    for (int i = 0; i < itemCount(version) / 300; ++i) {
+    for (int i = 0; i < qMax(1, itemCount(version) / 300); ++i) {
         QString html;
-        for (int line = 0; line < 120; ++line)
+        for (int line = 0; line < qMin(itemCount(version), 120); ++line)
             html += QStringLiteral("<p><b>Комментарий %1</b>, строка %2 версии %3</p>")
                         .arg(i)
                         .arg(line)
                         .arg(version);
         viewer->addCommentTab(html);
     }
-    viewer->saveComments();
-    return QFile::exists(folder.filePath(commentFileTemplate.arg(QStringLiteral("m1"))));
+    return viewer->saveComments();
 }
 
 const QHash<QString, Writer>& writers()
@@ -133,18 +158,31 @@ const QHash<QString, Writer>& writers()
 int main(int argc, char* argv[])
 {
     // Only the comment viewer needs widgets; the others start faster without them.
-    const bool widgets = argc > 1 && qstrcmp(argv[1], "comments") == 0;
+    const bool widgets
+        = std::any_of(argv + 1, argv + argc, [](const char* arg) { return qstrcmp(arg, "comments") == 0; });
     const std::unique_ptr<QCoreApplication> app = widgets ? std::make_unique<QApplication>(argc, argv)
                                                           : std::make_unique<QCoreApplication>(argc, argv);
-    const QStringList args = app->arguments();
-    if (args.size() != 4 || !writers().contains(args.at(1))) {
-        QTextStream(stderr) << "usage: crashsave_writer <kind> <folder> <0|1|loop>\n";
+    QCommandLineParser parser;
+    const QCommandLineOption items(
+        QStringLiteral("items"), QStringLiteral("entries per file"), QStringLiteral("n"));
+    const QCommandLineOption limit(
+        QStringLiteral("file-size-limit"), QStringLiteral("largest file size"), QStringLiteral("bytes"));
+    parser.addOptions({ items, limit });
+    parser.process(*app);
+    const QStringList args = parser.positionalArguments();
+    if (args.size() != 3 || !writers().contains(args.at(0))) {
+        QTextStream(stderr)
+            << "usage: crashsave_writer [--items n] [--file-size-limit bytes] <kind> <folder> "
+               "<0|1|loop>\n";
         return 2;
     }
-    const Writer write = writers().value(args.at(1));
-    const QDir folder(args.at(2));
-    if (args.at(3) != QLatin1String("loop"))
-        return write(folder, args.at(3).toInt()) ? 0 : 1;
+    chosenItems = parser.value(items).toInt();
+    if (parser.isSet(limit) && !limitFileSize(parser.value(limit).toULongLong()))
+        return 2;
+    const Writer write = writers().value(args.at(0));
+    const QDir folder(args.at(1));
+    if (args.at(2) != QLatin1String("loop"))
+        return write(folder, args.at(2).toInt()) ? 0 : 1;
 
     QTextStream out(stdout);
     out << "writing" << Qt::endl;

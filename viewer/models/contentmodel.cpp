@@ -2,8 +2,8 @@
 
 #include <QDomDocument>
 
-#include "fileio.h"
 #include "processmodels.h"
+#include "wholefile.h"
 
 namespace {
 
@@ -155,5 +155,5 @@ bool ContentModel::saveMarkbookTemplate(const QString& path) const
     QDomElement markbook = document.createElement(QStringLiteral("markbook"));
     writeMarkbookTemplate(document, markbook, root);
     document.appendChild(markbook);
-    return FileIO::saveDocument(path, document);
+    return WholeFile::saveDocument(path, document);
 }

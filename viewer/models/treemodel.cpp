@@ -5,14 +5,8 @@
 #include <QFileInfo>
 
 #include "fileio.h"
+#include "wholefile.h"
 #include "xmlnesting.h"
-
-namespace {
-
-// Larger files are not model files of this system; they are left unread.
-constexpr qint64 maxModelFileSize = 256 * 1024 * 1024;
-
-} // namespace
 
 TreeModel::TreeModel(QObject* parent)
     : QAbstractItemModel(parent)
@@ -41,11 +35,7 @@ void TreeModel::load(const QString& documentTag)
 {
     // Only regular files of a sane size are read, and only documents whose nesting the parser's
     // stack can take are parsed.
-    const QFileInfo info(fileName);
-    QFile file(fileName);
-    const QByteArray bytes
-        = info.isFile() && info.size() <= maxModelFileSize && file.open(QIODevice::ReadOnly) ? file.readAll()
-                                                                                             : QByteArray();
+    const QByteArray bytes = WholeFile::read(fileName, WholeFile::maxDocumentSize);
     QDomDocument document;
     if (xmlNestingWithin(bytes) && document.setContent(bytes)) {
         const QDomElement element = document.documentElement();
@@ -65,7 +55,7 @@ void TreeModel::load(const QString& documentTag)
             return;
         }
     }
-    damagedFile = info.exists();
+    damagedFile = QFileInfo::exists(fileName);
 }
 
 bool TreeModel::saveOverFile(const QDomDocument& document)
@@ -75,7 +65,7 @@ bool TreeModel::saveOverFile(const QDomDocument& document)
             return false;
         damagedFile = false;
     }
-    return FileIO::saveDocument(fileName, document);
+    return WholeFile::saveDocument(fileName, document);
 }
 
 bool TreeModel::saveTree(const QString& tag, void (*writeItems)(QDomDocument&, QDomNode&, TreeItem*))

@@ -1,6 +1,6 @@
 #include "pupilkeys.h"
 
-#include "fileio.h"
+#include "wholefile.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -40,13 +40,12 @@ QByteArray token(const QByteArray& passwordDigest)
 
 QString tokenText(const QByteArray& rememberToken)
 {
-    const int zero = rememberToken.indexOf('\0');
-    return QString::fromLatin1(zero < 0 ? rememberToken : rememberToken.left(zero));
+    return QString::fromLatin1(WholeFile::beforeFirstNul(rememberToken));
 }
 
 bool write(const QString& path, const QByteArray& passwordDigest, bool remember)
 {
-    return FileIO::saveWhole(path, remember ? token(passwordDigest) + passwordDigest : passwordDigest);
+    return WholeFile::save(path, remember ? token(passwordDigest) + passwordDigest : passwordDigest);
 }
 
 } // namespace PupilKeys

@@ -3,6 +3,7 @@
 #include "apptables.h"
 #include "platform.h"
 #include "shellslider.h"
+#include "wholefile.h"
 #include "windowauth.h"
 #include "windowmain.h"
 
@@ -22,12 +23,7 @@ void prepareProcess()
 
 QString readStyleSheet(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    const QByteArray bytes = file.readAll();
-    const int end = bytes.indexOf('\0');
-    return QString::fromLatin1(end < 0 ? bytes : bytes.left(end));
+    return QString::fromLatin1(WholeFile::beforeFirstNul(WholeFile::read(path, WholeFile::maxDocumentSize)));
 }
 
 void prepareApplication(QApplication& application)

@@ -3,6 +3,7 @@
 #include "fileio.h"
 #include "pupilkeys.h"
 #include "titlebutton.h"
+#include "wholefile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -179,7 +180,7 @@ bool WindowAuth::checkPupil(const QString& name, const QByteArray& digest)
     if (path.isEmpty())
         return false;
     bool ok = false;
-    const QByteArray stored = FileIO::readBounded(path, PupilKeys::rememberedSize, &ok);
+    const QByteArray stored = WholeFile::read(path, PupilKeys::rememberedSize, &ok);
     bool accepted = false;
     if (ok && stored.size() == PupilKeys::plainSize) {
         accepted = stored == digest;

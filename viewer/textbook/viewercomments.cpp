@@ -3,6 +3,7 @@
 #include "fileio.h"
 #include "partprinter.h"
 #include "pupildir.h"
+#include "wholefile.h"
 #include "xmlnesting.h"
 
 #include <QDomDocument>
@@ -128,12 +129,12 @@ void ViewerComments::addCommentTab(const QString& html)
 void ViewerComments::loadComments()
 {
     const QString path = commentFile();
-    if (path.isEmpty() || !QFile::exists(path))
+    if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    bool read = false;
+    const QByteArray bytes = WholeFile::read(path, WholeFile::maxDocumentSize, &read);
+    if (!read)
         return;
-    const QByteArray bytes = file.readAll();
     QDomDocument document;
     if (!xmlNestingWithin(bytes) || !document.setContent(bytes, true))
         return;
@@ -147,16 +148,16 @@ void ViewerComments::loadComments()
 
 // Writes the file whole when a comment was edited or removed. The marks are not reset, so every
 // later hide writes the file again.
-void ViewerComments::saveComments()
+bool ViewerComments::saveComments()
 {
     if (tabs->count() == 0)
-        return;
+        return true;
     bool modified = removed;
     for (int i = 1; i < tabs->count(); ++i)
         modified = modified || static_cast<QTextEdit*>(tabs->widget(i))->document()->isModified();
     const QString path = commentFile();
     if (!modified || path.isEmpty())
-        return;
+        return true;
     QDomDocument document;
     QDomElement root = document.createElement(QStringLiteral("comments"));
     document.appendChild(root);
@@ -166,7 +167,7 @@ void ViewerComments::saveComments()
             document.createTextNode(static_cast<QTextEdit*>(tabs->widget(i))->document()->toHtml()));
         root.appendChild(comment);
     }
-    FileIO::saveDocument(path, document);
+    return WholeFile::saveDocument(path, document);
 }
 
 void ViewerComments::print(QPrinter* printer)

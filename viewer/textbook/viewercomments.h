@@ -31,7 +31,8 @@ public:
 
     void addCommentTab(const QString& html);
     void loadComments();
-    void saveComments();
+    // Saves the comment file when a comment was edited or removed; false when that save failed.
+    bool saveComments();
     void mergeFormat(const QTextCharFormat& format);
 
 public slots:

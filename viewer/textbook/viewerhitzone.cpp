@@ -3,6 +3,7 @@
 #include "apptables.h"
 #include "processmodels.h"
 #include "treeitem.h"
+#include "wholefile.h"
 #include "windowmain.h"
 
 #include <QDebug>
@@ -125,7 +126,7 @@ QHash<QString, QStringList> readHitzoneObjects(const QString& path)
         const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), int(size));
         return parseHitzoneObjects(bytes);
     }
-    return parseHitzoneObjects(file.readAll());
+    return parseHitzoneObjects(WholeFile::read(path, std::numeric_limits<int>::max() - 1));
 }
 
 ViewerHitzone::ViewerHitzone(int hitzone, const QString& spreadName, const QImage& snapshot, QWidget* parent)

@@ -9,6 +9,7 @@
 #include "viewerflash.h"
 #include "viewerimage.h"
 #include "viewerweb.h"
+#include "wholefile.h"
 #include "windowfavorites.h"
 #include "windowmain.h"
 #include "xmlnesting.h"
@@ -108,12 +109,10 @@ void ViewerObject::loadObject(const QString& materialId)
     if (mode == 1 && folder.exists(QStringLiteral("preview.xml")))
         description = folder.filePath(QStringLiteral("preview.xml"));
 
-    QFile file(description);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
+    bool read = false;
+    const QByteArray bytes = WholeFile::read(description, WholeFile::maxDocumentSize, &read);
     // A description nested deeper than the parser's stack can take is left unread.
-    const QByteArray bytes = file.readAll();
-    if (!xmlNestingWithin(bytes))
+    if (!read || !xmlNestingWithin(bytes))
         return;
     QDomDocument document;
     QString error;
@@ -206,12 +205,8 @@ QWidget* ViewerObject::createMedia(const QDomElement& media, const QString& fold
         return image;
     }
     if (suffix == QLatin1String("html")) {
-        QFile file(path);
-        QByteArray bytes;
-        if (file.open(QIODevice::ReadOnly))
-            bytes = file.readAll();
-        const int end = bytes.indexOf('\0');
-        const QString text = QString::fromUtf8(end < 0 ? bytes : bytes.left(end));
+        const QString text
+            = QString::fromUtf8(WholeFile::beforeFirstNul(WholeFile::read(path, WholeFile::maxDocumentSize)));
         const bool allowComments = media.attribute(QStringLiteral("allowComments"), QStringLiteral("true"))
             == QLatin1String("true");
         auto* comments = new ViewerComments(id, allowComments, text, this);

@@ -1,7 +1,7 @@
 #include "viewerweb.h"
 
-#include "fileio.h"
 #include "partprinter.h"
+#include "wholefile.h"
 
 #include <QPrinter>
 
@@ -30,7 +30,7 @@ void ViewerWeb::print(QPrinter* printer)
     page()->printToPdf(
         [done, file](const QByteArray& pdf) {
             if (!pdf.isEmpty())
-                FileIO::saveWhole(file, pdf);
+                WholeFile::save(file, pdf);
             done();
         },
         printer->pageLayout());
