@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "hitzoneobjects.h"
 #include "ratioreporter.h"
 #include "spreadfile.h"
 #include "viewerhitzone.h"

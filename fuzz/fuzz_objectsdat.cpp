@@ -3,6 +3,7 @@
 // bytes left, and a table it read, written again by QDataStream, reads back the same.
 
 #include "fuzzsupport.h"
+#include "hitzoneobjects.h"
 #include "viewerhitzone.h"
 
 #include <QDataStream>

@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include <QBuffer>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -51,6 +52,16 @@ QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray hitzoneTableBytes(const QList<QPair<QString, QStringList>>& entries)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << quint32(entries.size());
+    for (const auto& entry : entries)
+        stream << entry.first << entry.second;
+    return bytes;
 }
 
 void FixtureInstallation::enter()

@@ -2,7 +2,10 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // A small content installation in a temporary folder. While it lives, the per-user data
@@ -34,3 +37,7 @@ private:
 
 // The whole content of the file at path; empty when it cannot be read.
 QByteArray fileBytes(const QString& path);
+
+// A hitzone table file ("data/objects.dat") holding the entries one by one in the given order,
+// as QDataStream writes a hash.
+QByteArray hitzoneTableBytes(const QList<QPair<QString, QStringList>>& entries);

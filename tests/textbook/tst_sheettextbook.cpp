@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "hitzoneobjects.h"
 #include "pupilsession.h"
 #include "sheettextbook.h"
 #include "shellslider.h"

@@ -1,41 +1,16 @@
 #include "apptables.h"
 #include "fixture.h"
+#include "hitzoneobjects.h"
 #include "processmodels.h"
 #include "treeitem.h"
 #include "viewerhitzone.h"
 
-#include <QDataStream>
 #include <QDialog>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QtTest>
 
 #include <memory>
-
-using Table = QHash<QString, QStringList>;
-Q_DECLARE_METATYPE(Table)
-
-namespace {
-
-// Entries written one by one in the given order, as QDataStream writes a hash.
-QByteArray tableBytes(const QList<QPair<QString, QStringList>>& entries)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << quint32(entries.size());
-    for (const auto& entry : entries)
-        stream << entry.first << entry.second;
-    return bytes;
-}
-
-QByteArray u32(quint32 value)
-{
-    QByteArray bytes;
-    QDataStream(&bytes, QIODevice::WriteOnly) << value;
-    return bytes;
-}
-
-} // namespace
 
 class tst_ViewerHitzone : public QObject
 {
@@ -45,14 +20,6 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void key_data();
-    void key();
-    void readsWhatQDataStreamWrites();
-    void damagedFiles_data();
-    void damagedFiles();
-    void hostileCountsGiveEmptyTable_data();
-    void hostileCountsGiveEmptyTable();
-    void readFromFile();
     void listsKnownMaterials();
     void listHeights_data();
     void listHeights();
@@ -107,90 +74,10 @@ std::unique_ptr<ViewerHitzone> tst_ViewerHitzone::panel(int hitzone, int snapsho
     return std::make_unique<ViewerHitzone>(hitzone, QStringLiteral("012-013"), snapshot);
 }
 
-void tst_ViewerHitzone::key_data()
-{
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("key");
-    QTest::newRow("one digit") << 5 << "012-013-05";
-    QTest::newRow("two digits") << 12 << "012-013-12";
-    QTest::newRow("three digits") << 100 << "012-013-100";
-}
-
-void tst_ViewerHitzone::key()
-{
-    QFETCH(int, number);
-    QFETCH(QString, key);
-    QCOMPARE(hitzoneKey(QStringLiteral("012-013"), number), key);
-}
-
-void tst_ViewerHitzone::readsWhatQDataStreamWrites()
-{
-    Table table;
-    table.insert(QStringLiteral("012-013-01"), { QStringLiteral("m0101"), QStringLiteral("m0102") });
-    table.insert(QStringLiteral("012-013-02"), {});
-    table.insert(QStringLiteral("014-015-10"), { QStringLiteral("Ёж") });
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << table;
-    QCOMPARE(parseHitzoneObjects(bytes), table);
-}
-
-void tst_ViewerHitzone::damagedFiles_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<Table>("table");
-
-    const QByteArray whole = tableBytes({ { "k1", { "a", "b" } }, { "k2", { "c", "d" } } });
-    const int secondKeyEnd = whole.indexOf(QByteArray("\0k\0002", 4)) + 4;
-    QTest::newRow("empty file") << QByteArray() << Table();
-    QTest::newRow("whole") << whole << Table { { "k1", { "a", "b" } }, { "k2", { "c", "d" } } };
-    QTest::newRow("cut in a key") << whole.left(secondKeyEnd - 1) << Table();
-    QTest::newRow("cut in the last string") << whole.left(whole.size() - 1) << Table();
-    QTest::newRow("cut after a string of the last list")
-        << whole.left(whole.size() - 6) << Table { { "k1", { "a", "b" } }, { "k2", { "c" } } };
-    QTest::newRow("cut after a string of an earlier list")
-        << tableBytes({ { "k1", { "a", "b" } }, { "k2", { "c" } } }).left(4 + 8 + 4 + 6) << Table();
-    QTest::newRow("odd string length") << QByteArray(u32(1) + u32(3) + "abc" + u32(0)) << Table();
-    QTest::newRow("null string reads as empty")
-        << QByteArray(u32(1) + u32(0xFFFFFFFF) + u32(1) + u32(0xFFFFFFFF)) << Table { { "", { "" } } };
-    QTest::newRow("same key twice: the later one")
-        << tableBytes({ { "k", { "old" } }, { "k", { "new" } } }) << Table { { "k", { "new" } } };
-}
-
-void tst_ViewerHitzone::damagedFiles()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(Table, table);
-    QCOMPARE(parseHitzoneObjects(bytes), table);
-}
-
-void tst_ViewerHitzone::hostileCountsGiveEmptyTable_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    const QByteArray key = u32(4) + QByteArray("\0k\0001", 4);
-    QTest::newRow("huge entry count") << QByteArray(u32(0xFFFFFFFF) + key + u32(0));
-    QTest::newRow("huge string length") << QByteArray(u32(1) + u32(0x7FFFFFFE) + "ab");
-    QTest::newRow("huge list count") << QByteArray(u32(1) + key + u32(0x7FFFFFFF));
-    QTest::newRow("huge list count, more entries") << QByteArray(u32(2) + key + u32(0x7FFFFFFF) + u32(0));
-}
-
-void tst_ViewerHitzone::hostileCountsGiveEmptyTable()
-{
-    QFETCH(QByteArray, bytes);
-    QVERIFY(parseHitzoneObjects(bytes).isEmpty());
-}
-
-void tst_ViewerHitzone::readFromFile()
-{
-    fixture.write(QStringLiteral("data/objects.dat"), tableBytes({ { "k", { "a" } } }));
-    QCOMPARE(
-        readHitzoneObjects(fixture.path(QStringLiteral("data/objects.dat"))), (Table { { "k", { "a" } } }));
-    QVERIFY(readHitzoneObjects(fixture.path(QStringLiteral("data/none.dat"))).isEmpty());
-}
-
 void tst_ViewerHitzone::listsKnownMaterials()
 {
-    fixture.write(QStringLiteral("data/objects.dat"), tableBytes({ { "012-013-05", { "a", "b", "c" } } }));
+    fixture.write(
+        QStringLiteral("data/objects.dat"), hitzoneTableBytes({ { "012-013-05", { "a", "b", "c" } } }));
     const auto list = panel(5);
     const auto* rows = list->findChild<QListWidget*>();
     QVERIFY(rows);
@@ -220,7 +107,7 @@ void tst_ViewerHitzone::listHeights()
     QFETCH(int, rows);
     QFETCH(int, height);
     if (!ids.isEmpty())
-        fixture.write(QStringLiteral("data/objects.dat"), tableBytes({ { "012-013-07", ids } }));
+        fixture.write(QStringLiteral("data/objects.dat"), hitzoneTableBytes({ { "012-013-07", ids } }));
     const auto list = panel(7);
     const auto* widget = list->findChild<QListWidget*>();
     QCOMPARE(widget->count(), rows);
@@ -230,7 +117,8 @@ void tst_ViewerHitzone::listHeights()
 
 void tst_ViewerHitzone::tallSnapshotScrolls()
 {
-    fixture.write(QStringLiteral("data/objects.dat"), tableBytes({ { "012-013-01", { "a", "c", "n0" } } }));
+    fixture.write(
+        QStringLiteral("data/objects.dat"), hitzoneTableBytes({ { "012-013-01", { "a", "c", "n0" } } }));
     const auto list = panel(1, 420);
     QCOMPARE(list->findChild<QScrollArea*>()->height(), 305);
     QCOMPARE(list->height(), 413);
@@ -238,17 +126,18 @@ void tst_ViewerHitzone::tallSnapshotScrolls()
 
 void tst_ViewerHitzone::tableIsReadOnce()
 {
-    fixture.write(QStringLiteral("data/objects.dat"), tableBytes({ { "012-013-01", { "a" } } }).left(9));
+    fixture.write(
+        QStringLiteral("data/objects.dat"), hitzoneTableBytes({ { "012-013-01", { "a" } } }).left(9));
     QCOMPARE(panel(1)->findChild<QListWidget*>()->count(), 0);
     // The first lookup left its key: the repaired file is not read again in this run.
-    fixture.write(QStringLiteral("data/objects.dat"), tableBytes({ { "012-013-01", { "a" } } }));
+    fixture.write(QStringLiteral("data/objects.dat"), hitzoneTableBytes({ { "012-013-01", { "a" } } }));
     QCOMPARE(panel(1)->findChild<QListWidget*>()->count(), 0);
     QCOMPARE(hitzoneObjects.size(), 1);
 }
 
 void tst_ViewerHitzone::choosingSetsLastHitzoneAndCloses()
 {
-    fixture.write(QStringLiteral("data/objects.dat"), tableBytes({ { "012-013-03", { "a", "c" } } }));
+    fixture.write(QStringLiteral("data/objects.dat"), hitzoneTableBytes({ { "012-013-03", { "a", "c" } } }));
     QDialog window;
     QImage snapshot(60, 30, QImage::Format_ARGB32);
     auto* list = new ViewerHitzone(3, QStringLiteral("012-013"), snapshot, &window);

@@ -1,8 +1,8 @@
 #include "previewpane.h"
 
+#include "sheethost.h"
 #include "viewerobject.h"
 #include "windowfavorites.h"
-#include "windowmain.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -4,8 +4,8 @@
 #include "markbookmodel.h"
 #include "processmodels.h"
 #include "pupildir.h"
+#include "sheethost.h"
 #include "treeitem.h"
-#include "windowmain.h"
 
 #include <QHeaderView>
 

@@ -1,10 +1,10 @@
 #include "sheettextbook.h"
 
+#include "sheethost.h"
 #include "shellslider.h"
 #include "viewerhitzone.h"
 #include "viewerpage.h"
 #include "windowhard.h"
-#include "windowmain.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -31,7 +31,7 @@ SheetTextbook::SheetTextbook(QWidget* parent)
     connect(next, &QPushButton::clicked, this, &SheetTextbook::clickNext);
     QPushButton* contents = createButton("button_content", QSize(145, 112), tr("Оглавление"));
     if (windowMain)
-        connect(contents, &QPushButton::clicked, windowMain, &WindowMain::showContent);
+        connect(contents, &QPushButton::clicked, windowMain, &SheetHost::showContent);
 
     page = new ViewerPage(this);
     connect(page, &ViewerPage::selectedHitzone, this, &SheetTextbook::showMaterials);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shellwindow.h"
+#include "sheethost.h"
 
 #include <QStackedWidget>
 
@@ -13,7 +13,7 @@ class WindowHard;
 // panel of fixed aspect ratio with one stack of windows per tab. The page of a tab lies at the
 // bottom of its stack; material and contents windows are pushed on top, and the top one shows.
 // Built in two phases: the frame before the login, the tabs after it (createSheets).
-class WindowMain final : public ShellWindow
+class WindowMain final : public SheetHost
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(WindowMain)
@@ -30,12 +30,9 @@ public:
     int currentSheet() const;
 
 public slots:
-    // Opens the material in a new framed window on top of the current tab's stack.
-    void createWidgetInSheet(const QString& id);
-    // Replaces the current tab's top window by a new window for the material.
-    void changeWidgetInSheet(const QString& id);
-    // Opens a contents window on top of the current tab's stack.
-    void showContent();
+    void createWidgetInSheet(const QString& id) override;
+    void changeWidgetInSheet(const QString& id) override;
+    void showContent() override;
 
 private slots:
     void help();
@@ -55,6 +52,3 @@ private:
     QStackedWidget* centralStack;
     QGridLayout* titleGrid;
 };
-
-// The main window; null before it is built and from the moment its destruction begins.
-extern WindowMain* windowMain;

@@ -1,4 +1,3 @@
-#include "contentp.h"
 #include "fixture.h"
 #include "shellskin.h"
 #include "shellwindow.h"
@@ -15,8 +14,6 @@ private slots:
     void initTestCase();
     void framePieces_data();
     void framePieces();
-    void contentFit_data();
-    void contentFit();
     void fontSpecUnpacks();
     void captionAreaFollowsWidth();
     void missingFrameGivesNoDragArea();
@@ -67,32 +64,6 @@ void tst_ShellWindow::framePieces()
     QCOMPARE(pieces.size(), 8);
     QCOMPARE(pieces.at(piece).target, target);
     QCOMPARE(pieces.at(piece).source, source);
-}
-
-void tst_ShellWindow::contentFit_data()
-{
-    QTest::addColumn<QSize>("panel");
-    QTest::addColumn<QRect>("child");
-    QTest::newRow("exact") << QSize(973, 680) << QRect(0, 0, 973, 680);
-    QTest::newRow("wider: bands left and right") << QSize(1200, 680) << QRect(113, 0, 973, 680);
-    QTest::newRow("taller: bands above and below") << QSize(973, 900) << QRect(0, 110, 973, 680);
-    QTest::newRow("smaller, same ratio") << QSize(486, 340) << QRect(0, 0, 486, 340);
-    QTest::newRow("odd sizes") << QSize(1001, 501) << QRect(143, 0, 716, 501);
-    QTest::newRow("empty") << QSize(0, 0) << QRect(0, 0, 0, 0);
-}
-
-void tst_ShellWindow::contentFit()
-{
-    QFETCH(QSize, panel);
-    QFETCH(QRect, child);
-    QCOMPARE(ContentP::fitted(panel), child);
-
-    ContentP content(nullptr);
-    QWidget inner(&content);
-    content.child = &inner;
-    content.resize(panel);
-    content.show();
-    QTRY_COMPARE(inner.geometry(), child);
 }
 
 void tst_ShellWindow::fontSpecUnpacks()

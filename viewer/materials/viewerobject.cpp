@@ -5,13 +5,13 @@
 #include "markbookmodel.h"
 #include "partprinter.h"
 #include "processmodels.h"
+#include "sheethost.h"
 #include "viewercomments.h"
 #include "viewerflash.h"
 #include "viewerimage.h"
 #include "viewerweb.h"
 #include "wholefile.h"
 #include "windowfavorites.h"
-#include "windowmain.h"
 #include "xmlnesting.h"
 
 #include <QDir>
@@ -182,10 +182,10 @@ QWidget* ViewerObject::createMedia(const QDomElement& media, const QString& fold
             QFileInfo(path).canonicalFilePath(), param, id, type, caption, QStringLiteral("#ffffff"));
         connect(flash, &ViewerFlash::test, this, &ViewerObject::saveTestResult);
         if (windowMain) {
-            connect(flash, &ViewerFlash::load, windowMain, &WindowMain::createWidgetInSheet,
-                Qt::QueuedConnection);
-            connect(flash, &ViewerFlash::jump, windowMain, &WindowMain::changeWidgetInSheet,
-                Qt::QueuedConnection);
+            connect(
+                flash, &ViewerFlash::load, windowMain, &SheetHost::createWidgetInSheet, Qt::QueuedConnection);
+            connect(
+                flash, &ViewerFlash::jump, windowMain, &SheetHost::changeWidgetInSheet, Qt::QueuedConnection);
         }
         connect(flash, &ViewerFlash::transfer, this, &ViewerObject::flashTransfer, Qt::QueuedConnection);
         connect(this, &ViewerObject::flashTransfer, flash, &ViewerFlash::request);

@@ -23,8 +23,6 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-WindowMain* windowMain = nullptr;
-
 namespace {
 
 // Material windows opened on the Textbook and Catalogue tabs can be added to the favorites;
@@ -37,7 +35,7 @@ int materialMode(int sheet)
 } // namespace
 
 WindowMain::WindowMain(QWidget* parent)
-    : ShellWindow(&mainSkin, parent)
+    : SheetHost(&mainSkin, parent)
 {
     if (!windowMain)
         windowMain = this;

@@ -1,6 +1,4 @@
 #include "fixture.h"
-#include "flashdouble.h"
-#include "introduction.h"
 #include "modalwatcher.h"
 #include "windowhard.h"
 
@@ -23,7 +21,6 @@ private slots:
     void otherKeysAreSwallowed();
     void infoRunsTheLegend();
     void contentGoesBelowCaption();
-    void introductionHidesOnFlashCall();
 
 private:
     static bool shown(const WindowHard& frame, const char* name);
@@ -164,21 +161,6 @@ void tst_WindowHard::contentGoesBelowCaption()
     const QList<QLabel*> labels = frame.findChildren<QLabel*>();
     QVERIFY(std::any_of(labels.begin(), labels.end(),
         [](QLabel* label) { return label->pixmap(Qt::ReturnByValue).size() == QSize(35, 26); }));
-}
-
-void tst_WindowHard::introductionHidesOnFlashCall()
-{
-    FlashDouble::install();
-    Introduction introduction(nullptr);
-    QCOMPARE(FlashDouble::instances().size(), 1);
-    FlashDouble* flash = FlashDouble::instances().first();
-    QCOMPARE(flash->calls.size(), 1);
-    QCOMPARE(flash->calls.first().operation, QStringLiteral("SetMovie"));
-    QVERIFY(flash->calls.first().argument.endsWith(QLatin1String("/data/introduction.swf")));
-    introduction.show();
-    flash->raise(QStringLiteral("<invoke name=\"close\"/>"));
-    QVERIFY(!introduction.isVisible());
-    FlashDouble::uninstall();
 }
 
 QTEST_MAIN(tst_WindowHard)

@@ -1,0 +1,5 @@
+#include "sheethost.h"
+
+SheetHost* windowMain = nullptr;
+
+SheetHost::~SheetHost() = default;
