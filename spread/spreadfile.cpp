@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <QtMath>
 
+#include <array>
+#include <charconv>
+
 namespace {
 
 const QString rootTag = QStringLiteral("doublepage");
@@ -35,10 +38,14 @@ bool readZone(const QString& text, QPolygonF* zone)
     return true;
 }
 
-// printf's %g at precision 6 in the POSIX locale; QString::number is locale-independent.
+// printf's %g at precision 6 in the POSIX locale, whatever the process locale: to_chars is
+// printf in the "C" locale, so exact decimal ties round to even and -0 stays "-0".
 QString number(double value)
 {
-    return QString::number(value, 'g', 6);
+    std::array<char, 32> text {};
+    const std::to_chars_result end
+        = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::general, 6);
+    return QString::fromLatin1(text.data(), int(end.ptr - text.data()));
 }
 
 QString zoneText(const QPolygonF& zone)

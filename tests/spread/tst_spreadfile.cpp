@@ -2,7 +2,13 @@
 #include "spreadfile.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QtTest>
+
+#include <array>
+#include <clocale>
+#include <cstdio>
+#include <limits>
 
 Q_DECLARE_METATYPE(SpreadFile::Status)
 
@@ -11,6 +17,56 @@ namespace {
 QPolygonF polygon(std::initializer_list<QPointF> points)
 {
     return QPolygonF(QVector<QPointF>(points));
+}
+
+// What printf's %g writes for the value under the process's current LC_NUMERIC.
+QByteArray percentG(double value)
+{
+    std::array<char, 64> text {};
+    const int length = std::snprintf(text.data(), text.size(), "%g", value);
+    return QByteArray(text.data(), length);
+}
+
+// LC_NUMERIC set to a named locale while the object lives. A locale that the system lacks is
+// compiled from its source into a temporary folder with localedef.
+class NumericLocale final
+{
+    Q_DISABLE_COPY_MOVE(NumericLocale)
+
+public:
+    explicit NumericLocale(const char* name)
+        : previous(std::setlocale(LC_NUMERIC, nullptr))
+    {
+        set = std::setlocale(LC_NUMERIC, name) != nullptr;
+        if (set)
+            return;
+        static QTemporaryDir compiled;
+        const QByteArray localeName(name);
+        const QString source = QString::fromLatin1(localeName.left(localeName.indexOf('.')));
+        if (!QFileInfo::exists(compiled.filePath(QString::fromLatin1(localeName)))
+            && QProcess::execute(QStringLiteral("localedef"),
+                   { QStringLiteral("-i"), source, QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                       compiled.filePath(QString::fromLatin1(localeName)) })
+                != 0)
+            return;
+        qputenv("LOCPATH", QFile::encodeName(compiled.path()));
+        set = std::setlocale(LC_NUMERIC, name) != nullptr;
+    }
+
+    ~NumericLocale() { std::setlocale(LC_NUMERIC, previous.constData()); }
+
+    bool active() const { return set; }
+
+private:
+    const QByteArray previous;
+    bool set = false;
+};
+
+// What printf's %g writes for the value in the POSIX locale.
+QByteArray posixPercentG(double value)
+{
+    const NumericLocale posix("C");
+    return percentG(value);
 }
 
 } // namespace
@@ -28,6 +84,8 @@ private slots:
     void writesExactBytes();
     void numbersAsPercentG_data();
     void numbersAsPercentG();
+    void numbersIgnoreProcessLocale_data();
+    void numbersIgnoreProcessLocale();
     void writeThenReadGivesSameSpread();
     void writeReplacesWholeFile();
     void failedWriteIsReportedAndLeavesNothing();
@@ -170,29 +228,57 @@ void tst_SpreadFile::writesExactBytes()
 void tst_SpreadFile::numbersAsPercentG_data()
 {
     QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("text");
 
-    QTest::newRow("whole") << 120.0 << "120";
-    QTest::newRow("half") << 33.5 << "33.5";
-    QTest::newRow("six significant digits") << 1234.5678 << "1234.57";
-    QTest::newRow("zero") << 0.0 << "0";
-    QTest::newRow("negative") << -2.25 << "-2.25";
-    QTest::newRow("rounds to a whole") << 99.9999999 << "100";
-    QTest::newRow("just below a million") << 999999.0 << "999999";
-    QTest::newRow("a million") << 1000000.0 << "1e+06";
-    QTest::newRow("rounds up to a million") << 999999.5 << "1e+06";
-    QTest::newRow("ten thousandth") << 0.0001 << "0.0001";
-    QTest::newRow("below a ten thousandth") << 0.00001234 << "1.234e-05";
+    QTest::newRow("whole") << 120.0;
+    QTest::newRow("half") << 33.5;
+    QTest::newRow("six significant digits") << 1234.5678;
+    QTest::newRow("zero") << 0.0;
+    QTest::newRow("negative zero") << -0.0;
+    QTest::newRow("negative") << -2.25;
+    QTest::newRow("rounds to a whole") << 99.9999999;
+    // Exact decimal ties in binary: printf rounds them to the even digit.
+    QTest::newRow("tie of a rescaled zone, 1001 * 1800 / 1600") << 1001.0 * 1800 / 1600;
+    QTest::newRow("tie at the fifth digit") << 12497.25;
+    QTest::newRow("tie at the sixth digit") << 100012.5;
+    QTest::newRow("tie rounding up to even") << 100013.5;
+    QTest::newRow("just below a million") << 999999.0;
+    QTest::newRow("a million") << 1000000.0;
+    QTest::newRow("rounds up to a million") << 999999.5;
+    QTest::newRow("ten thousandth") << 0.0001;
+    QTest::newRow("below a ten thousandth") << 0.00001234;
+    QTest::newRow("negative exponent form") << -0.0000125;
+    QTest::newRow("largest") << std::numeric_limits<double>::max();
+    QTest::newRow("smallest subnormal") << std::numeric_limits<double>::denorm_min();
 }
 
 void tst_SpreadFile::numbersAsPercentG()
 {
     QFETCH(double, value);
-    QFETCH(QString, text);
 
+    const QByteArray expected = posixPercentG(value);
     const QByteArray bytes
         = SpreadFile::toBytes({ QStringLiteral("data/a.png"), { polygon({ { value, 1 } }) } });
-    QVERIFY2(bytes.contains(">" + text.toLatin1() + ",1<"), bytes.constData());
+    QVERIFY2(bytes.contains(">" + expected + ",1<"), bytes.constData());
+}
+
+void tst_SpreadFile::numbersIgnoreProcessLocale_data()
+{
+    numbersAsPercentG_data();
+}
+
+// A Russian LC_NUMERIC writes a decimal comma with printf; the file keeps the point.
+void tst_SpreadFile::numbersIgnoreProcessLocale()
+{
+    QFETCH(double, value);
+
+    const QByteArray expected = posixPercentG(value);
+    const NumericLocale russian("ru_RU.UTF-8");
+    if (!russian.active())
+        QSKIP("no Russian locale could be set up");
+    QVERIFY2(percentG(2.5) == "2,5", "the Russian locale is not in force");
+    const QByteArray bytes
+        = SpreadFile::toBytes({ QStringLiteral("data/a.png"), { polygon({ { value, 1 } }) } });
+    QVERIFY2(bytes.contains(">" + expected + ",1<"), bytes.constData());
 }
 
 void tst_SpreadFile::writeThenReadGivesSameSpread()
