@@ -59,6 +59,8 @@ void MainWindow::saveDoublePage()
         page->saveToFile();
 }
 
+void MainWindow::saveAsDoublePage() { }
+
 void MainWindow::attachSVG()
 {
     DoublePage* page = activePage();

@@ -22,6 +22,8 @@ private slots:
     void newDoublePage();
     void openDoublePage();
     void saveDoublePage();
+    // Does nothing; no menu entry leads to it.
+    void saveAsDoublePage();
     void attachSVG();
     void appendHitzone();
     void deletePrevPoint();

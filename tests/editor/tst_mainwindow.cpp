@@ -35,6 +35,8 @@ private slots:
 
     void menus_data();
     void menus();
+    void slotsInMethodOrder();
+    void saveAsDoesNothing();
     void newGivesUntitledDocument();
     void closingDocumentDeletesIt();
     void documentActionsWithoutDocumentDoNothing();
@@ -122,6 +124,34 @@ void tst_MainWindow::menus()
     }
     QCOMPARE(texts, entries);
     QCOMPARE(keys, shortcuts);
+}
+
+void tst_MainWindow::slotsInMethodOrder()
+{
+    const QMetaObject* meta = window->metaObject();
+    QStringList names;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+        names.append(QString::fromLatin1(meta->method(i).methodSignature()));
+    QCOMPARE(names,
+        QStringList({ "newDoublePage()", "openDoublePage()", "saveDoublePage()", "saveAsDoublePage()",
+            "attachSVG()", "appendHitzone()", "deletePrevPoint()" }));
+}
+
+void tst_MainWindow::saveAsDoesNothing()
+{
+    writePagePicture(*installation, pagePath, QSize(300, 200));
+    installation->write(spreadPath, spreadBytes);
+    ModalAnswer answer(installation->path(spreadPath));
+    trigger(QStringLiteral("Открыть"));
+    DoublePage* page = document(0)->canvas();
+    click(page, QPointF(200, 100));
+    const QList<QPolygonF> zones = page->zones();
+    QVERIFY(QMetaObject::invokeMethod(window, "saveAsDoublePage"));
+    QTest::qWait(50);
+    QCOMPARE(answer.fileDialogs, 1);
+    QVERIFY(answer.boxTitles.isEmpty());
+    QCOMPARE(page->zones(), zones);
+    QCOMPARE(fileBytes(installation->path(spreadPath)), spreadBytes);
 }
 
 void tst_MainWindow::newGivesUntitledDocument()
