@@ -16,11 +16,14 @@ private slots:
     void framePieces();
     void fontSpecUnpacks();
     void captionAreaFollowsWidth();
+    void missingFrameGivesNoDragArea_data();
     void missingFrameGivesNoDragArea();
     void keysAreSwallowed();
     void captionDragMovesTopLevel();
     void embeddedWindowNeverMoves();
     void gripResizeKeepsMinimum();
+    // Must stay the first test that maximizes: the saved rectangle is one for the process.
+    void firstMaximizeOfFullWindowKeepsIt();
     void maximizeToggles();
 
 private:
@@ -88,18 +91,33 @@ void tst_ShellWindow::captionAreaFollowsWidth()
     QTRY_COMPARE(window.captionArea(), QRect(QPoint(4, 10), QPoint(300 - 4 - 1, 38)));
 }
 
+void tst_ShellWindow::missingFrameGivesNoDragArea_data()
+{
+    QTest::addColumn<QPoint>("press");
+    // The main skin's caption area without its frame image: left 55, top 10, bottom -18.
+    QTest::newRow("between the inverted edges") << QPoint(100, 5);
+    QTest::newRow("on the top edge") << QPoint(100, 10);
+    QTest::newRow("on the bottom edge") << QPoint(100, 0);
+    QTest::newRow("below the top edge") << QPoint(100, 20);
+}
+
 void tst_ShellWindow::missingFrameGivesNoDragArea()
 {
+    QFETCH(QPoint, press);
     ShellWindow window(&mainSkin, nullptr);
     QCOMPARE(window.minimumSize(), QSize(0, 0));
-    window.resize(400, 300);
+    window.setGeometry(100, 100, 400, 300);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.captionArea().bottom() < window.captionArea().top());
     const QPoint before = window.pos();
-    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, QPoint(100, 20));
-    QTest::mouseMove(&window, QPoint(150, 60));
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, press);
+    const QPoint to = press + QPoint(50, 40);
+    QMouseEvent move(
+        QEvent::MouseMove, QPointF(to), window.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &move);
     QCOMPARE(window.pos(), before);
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, to);
 }
 
 void tst_ShellWindow::keysAreSwallowed()
@@ -170,6 +188,18 @@ void tst_ShellWindow::gripResizeKeepsMinimum()
     QCOMPARE(window.size(), QSize(120, 56));
     QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+}
+
+void tst_ShellWindow::firstMaximizeOfFullWindowKeepsIt()
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    ShellWindow window(&authSkin, nullptr);
+    window.setGeometry(available);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.geometry(), available);
+    window.maximize();
+    QCOMPARE(window.geometry(), available);
 }
 
 void tst_ShellWindow::maximizeToggles()

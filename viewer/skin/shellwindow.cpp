@@ -8,10 +8,13 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <optional>
+
 namespace {
 
-// One saved rectangle for the whole process, filled by the first call of maximize().
-QRect savedGeometry;
+// One saved rectangle for the whole process, filled from the calling window's geometry at the
+// first call of maximize().
+std::optional<QRect> savedGeometry;
 
 const QString captionPath = QStringLiteral("theme/windows/main/caption.png");
 
@@ -56,8 +59,10 @@ void ShellWindow::setBodyImage(const QString& path, bool centered)
 void ShellWindow::maximize()
 {
     const QRect available = QApplication::primaryScreen()->availableGeometry();
+    if (!savedGeometry)
+        savedGeometry = geometry();
     if (geometry() == available) {
-        setGeometry(savedGeometry);
+        setGeometry(*savedGeometry);
     } else {
         savedGeometry = geometry();
         setGeometry(available);
@@ -73,7 +78,7 @@ void ShellWindow::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    if (captionRect.contains(event->pos())) {
+    if (inCaption(event->pos())) {
         moving = true;
         pressOffset = event->globalPos() - frameGeometry().topLeft();
         event->accept();
@@ -81,6 +86,14 @@ void ShellWindow::mousePressEvent(QMouseEvent* event)
         resizing = true;
         event->accept();
     }
+}
+
+bool ShellWindow::inCaption(const QPoint& point) const
+{
+    // Edge by edge: QRect::contains would swap the edges of an inverted area, which a missing
+    // frame image gives, and so find a drag area where there is none.
+    return point.x() >= captionRect.left() && point.x() <= captionRect.right()
+        && point.y() >= captionRect.top() && point.y() <= captionRect.bottom();
 }
 
 void ShellWindow::mouseReleaseEvent(QMouseEvent*)

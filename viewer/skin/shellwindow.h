@@ -29,7 +29,8 @@ public:
     QRect captionArea() const { return captionRect; }
 
 public slots:
-    // Toggles between the available desktop area and the rectangle saved by the last call.
+    // Toggles between the available desktop area and the rectangle saved by the last call; the
+    // first call saves the window's geometry before it looks at it.
     void maximize();
     void minimize();
 
@@ -45,6 +46,9 @@ protected:
     void paintFrame(QPainter& painter);
 
 private:
+    // Whether the point lies in the caption area, edges included; an area whose bottom lies
+    // above its top, or whose right lies left of its left, holds no point.
+    bool inCaption(const QPoint& point) const;
     void paintBody(QPainter& painter);
     void paintHead(QPainter& painter);
     void paintCaption(QPainter& painter);
