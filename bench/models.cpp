@@ -1,12 +1,16 @@
-// Speed of the content data models against the bare work they build on:
-//  (a) reading a "content.xml" of 20 000 objects in 1 000 chapters into the contents model
-//      (with objectIndex and pageMap) beside QDomDocument::setContent of the same bytes;
-//  (b) MaterialModel::rebuild of those 20 000 rows, grouped and flat, beside std::sort of
+// Speed of the content data models against the bare work they build on, each case run in turns
+// with its floor:
+//  (a) reading a "content.xml" of n objects (20 per chapter, 20 chapters per part) into the
+//      contents model (with objectIndex and pageMap) beside reading the same file and parsing it
+//      with QDomDocument::setContent;
+//  (b) MaterialModel::rebuild of those n rows, grouped and flat, beside std::sort of
 //      precomputed keys of the same rows;
-//  (c) the favorites filter proxy over 10 000 entries with a one-letter search text.
-// After the runs the program prints the ratios (a) and (b).
+//  (c) the favorites search over n entries with a one-letter search text, followed by a walk
+//      of every row the filter proxy then shows, beside a bare walk of the same entries that
+//      matches each entry's text against the letter.
+// Every case runs at two sizes; the program prints the goals at the smaller size and the growth
+// of each case's time from the smaller size to the larger.
 
-#include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QGuiApplication>
@@ -14,87 +18,44 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <map>
+#include <memory>
 #include <random>
 
 #include "apptables.h"
 #include "contentmodel.h"
+#include "contentxml.h"
 #include "favoritesmodel.h"
 #include "favoritesmodelproxy.h"
 #include "materialmodel.h"
 #include "processmodels.h"
 #include "ratioreporter.h"
 
+using namespace contentxml;
+
 namespace {
 
-constexpr int chapterCount = 1000;
-constexpr int objectsPerChapter = 20;
-constexpr int favoritesCount = 10000;
+constexpr int contentSmall = 20000;
+constexpr int contentLarge = 80000;
+constexpr int favoritesSmall = 10000;
+constexpr int favoritesLarge = 40000;
 
-const QStringList words { "вода", "Азот", "кислота", "Опыт", "атом", "«Периодический", "закон»", "соль",
-    "Металлы", "реакция", "молекула", "\"Водород\"", "Кислород", "раствор", "ион", "Ёмкость", "электрон",
-    "  Углерод", "свойства", "задача" };
-const QStringList types { "con", "vid", "pic", "ani", "tra", "mod", "tex", "dic", "int", "pho", "sch",
-    "tab" };
-
-QString caption(std::mt19937& random, int words_)
-{
-    QStringList parts;
-    for (int i = 0; i < words_; ++i)
-        parts << words.at(int(random() % words.size()));
-    return parts.join(QLatin1Char(' '));
-}
-
-// 50 parts of 20 chapters each; every chapter holds 20 objects.
-QByteArray contentXml()
-{
-    std::mt19937 random(7);
-    QDomDocument document;
-    QDomElement content = document.createElement(QStringLiteral("content"));
-    document.appendChild(content);
-    int object = 0;
-    for (int part = 0; part < chapterCount / 20; ++part) {
-        QDomElement partElement = document.createElement(QStringLiteral("chapter"));
-        partElement.setAttribute(QStringLiteral("caption"), caption(random, 3));
-        partElement.setAttribute(QStringLiteral("id"), QStringLiteral("p%1").arg(part));
-        partElement.setAttribute(QStringLiteral("startpage"), part * 40 + 4);
-        content.appendChild(partElement);
-        for (int chapter = 0; chapter < 20; ++chapter) {
-            QDomElement chapterElement = document.createElement(QStringLiteral("chapter"));
-            chapterElement.setAttribute(QStringLiteral("caption"), caption(random, 4));
-            chapterElement.setAttribute(
-                QStringLiteral("id"), QStringLiteral("c%1-%2").arg(part).arg(chapter));
-            chapterElement.setAttribute(QStringLiteral("startpage"), part * 40 + chapter * 2 + 4);
-            partElement.appendChild(chapterElement);
-            for (int i = 0; i < objectsPerChapter; ++i, ++object) {
-                QDomElement element = document.createElement(QStringLiteral("object"));
-                element.setAttribute(QStringLiteral("caption"), caption(random, 3));
-                element.setAttribute(QStringLiteral("type"), types.at(int(random() % types.size())));
-                element.setAttribute(
-                    QStringLiteral("id"), QStringLiteral("m%1").arg(object, 5, 10, QLatin1Char('0')));
-                element.setAttribute(QStringLiteral("path"), QStringLiteral("objects/m%1").arg(object));
-                chapterElement.appendChild(element);
-            }
-        }
-    }
-    return document.toByteArray(4);
-}
-
-// 100 folders of 99 objects, in 10 nested levels of 10 folders each.
-QByteArray favoritesXml()
+// Top-level folders of 10 nested levels, each level a folder and 99 objects.
+QByteArray favoritesXml(int count)
 {
     std::mt19937 random(11);
     QDomDocument document;
     QDomElement favorites = document.createElement(QStringLiteral("favorites"));
     document.appendChild(favorites);
     int entries = 0;
-    for (int top = 0; top < 10; ++top) {
+    while (entries < count) {
         QDomElement parent = favorites;
-        for (int level = 0; level < 10 && entries < favoritesCount; ++level) {
+        for (int level = 0; level < 10 && entries < count; ++level) {
             QDomElement folder = document.createElement(QStringLiteral("folder"));
             folder.setAttribute(QStringLiteral("caption"), caption(random, 2));
             parent.appendChild(folder);
             ++entries;
-            for (int i = 0; i < 99 && entries < favoritesCount; ++i, ++entries) {
+            for (int i = 0; i < 99 && entries < count; ++i, ++entries) {
                 QDomElement object = document.createElement(QStringLiteral("object"));
                 object.setAttribute(QStringLiteral("caption"), caption(random, 3));
                 object.setAttribute(QStringLiteral("type"), QStringLiteral("vid"));
@@ -109,25 +70,27 @@ QByteArray favoritesXml()
     return document.toByteArray(4);
 }
 
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+// The files of one size, written before any clock runs.
 struct Fixture
 {
     QTemporaryDir dir;
     QString contentPath;
     QString favoritesPath;
-    QByteArray contentBytes;
     QList<QVariantList> rows; // every object of the contents, in file order
 
-    Fixture()
+    explicit Fixture(int size)
     {
-        contentBytes = contentXml();
         contentPath = dir.filePath(QStringLiteral("content.xml"));
         favoritesPath = dir.filePath(QStringLiteral("favorites.xml"));
-        QFile content(contentPath);
-        content.open(QIODevice::WriteOnly);
-        content.write(contentBytes);
-        QFile favorites(favoritesPath);
-        favorites.open(QIODevice::WriteOnly);
-        favorites.write(favoritesXml());
+        writeFile(contentPath, contentXml(size));
+        writeFile(favoritesPath, favoritesXml(size));
 
         ContentModel model(contentPath, nullptr);
         model.root->setCheckState(2);
@@ -136,79 +99,80 @@ struct Fixture
     }
 };
 
-Fixture& fixture()
+Fixture& fixture(int size)
 {
-    static Fixture instance;
-    return instance;
+    static std::map<int, std::unique_ptr<Fixture>> built;
+    std::unique_ptr<Fixture>& instance = built[size];
+    if (!instance)
+        instance = std::make_unique<Fixture>(size);
+    return *instance;
 }
 
 // What one run frees while the clock is stopped, glibc keeps in its fast bins and merges at the
-// next large allocation, which would charge it to the timed part of the next run. Both (a)
-// runs therefore hand the freed memory back before the clock starts again.
+// next large allocation, which would charge it to the timed part of the next run. Every (a) run
+// therefore hands the freed memory back before the next one starts.
 void settleHeap()
 {
     malloc_trim(0);
 }
 
-void readContentModel(benchmark::State& state)
+void readContents(benchmark::State& state)
 {
-    for (auto _ : state) {
-        auto* model = new ContentModel(fixture().contentPath, nullptr);
-        benchmark::DoNotOptimize(model->pageMap.size());
-        state.PauseTiming();
-        if (objectIndex.size() != chapterCount * objectsPerChapter || model->pageMap.size() != chapterCount)
-            state.SkipWithError("the contents were not read whole");
-        delete model;
-        objectIndex.clear();
-        settleHeap();
-        state.ResumeTiming();
-    }
-}
-
-// The document is parsed and destroyed, as the contents reader's own document is.
-void domSetContent(benchmark::State& state)
-{
-    for (auto _ : state) {
-        {
-            QDomDocument document;
-            benchmark::DoNotOptimize(document.setContent(fixture().contentBytes));
-        }
-        state.PauseTiming();
-        settleHeap();
-        state.ResumeTiming();
-    }
+    const int size = int(state.range(0));
+    const Fixture& files = fixture(size);
+    const int chapters = size / objectsPerChapter;
+    runPaired(
+        state,
+        [&] {
+            ContentModel* model = nullptr;
+            const double seconds = secondsOf([&] { model = new ContentModel(files.contentPath, nullptr); });
+            if (objectIndex.size() != size || model->pageMap.size() != chapters)
+                state.SkipWithError("the contents were not read whole");
+            delete model;
+            objectIndex.clear();
+            settleHeap();
+            return seconds;
+        },
+        [&] {
+            auto document = std::make_unique<QDomDocument>();
+            const double seconds = secondsOf([&] {
+                QFile file(files.contentPath);
+                file.open(QIODevice::ReadOnly);
+                benchmark::DoNotOptimize(document->setContent(file.readAll()));
+            });
+            document.reset();
+            settleHeap();
+            return seconds;
+        });
 }
 
 void rebuildMaterials(benchmark::State& state)
 {
+    const int size = int(state.range(0));
+    const bool grouped = state.range(1) != 0;
+    const Fixture& files = fixture(size);
     MaterialModel model;
-    model.grouped = state.range(0) != 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        QList<QVariantList> list = fixture().rows;
-        list.detach();
-        state.ResumeTiming();
-        model.rebuild(list);
-        benchmark::DoNotOptimize(model.rowCount());
-    }
-}
-
-// The same rows' keys as the material list sorts them, computed before the clock runs.
-void sortPrecomputedKeys(benchmark::State& state)
-{
-    const bool grouped = state.range(0) != 0;
+    model.grouped = grouped;
     std::vector<QString> keys;
-    for (const QVariantList& row : fixture().rows) {
+    for (const QVariantList& row : files.rows) {
         const QString name = row.value(0).toString();
         keys.push_back(grouped ? groupNames.value(row.value(1).toString()) + name : name);
     }
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::vector<QString> copy = keys;
-        state.ResumeTiming();
-        std::sort(copy.begin(), copy.end());
-        benchmark::DoNotOptimize(copy.data());
-    }
+    runPaired(
+        state,
+        [&] {
+            QList<QVariantList> list = files.rows;
+            list.detach();
+            const double seconds = secondsOf([&] { model.rebuild(list); });
+            benchmark::DoNotOptimize(model.rowCount());
+            return seconds;
+        },
+        [&] {
+            std::vector<QString> copy = keys;
+            const double seconds = secondsOf([&] { std::sort(copy.begin(), copy.end()); });
+            benchmark::DoNotOptimize(copy.data());
+            return seconds;
+        });
 }
 
 int countRows(const QAbstractItemModel& model, const QModelIndex& parent)
@@ -219,37 +183,64 @@ int countRows(const QAbstractItemModel& model, const QModelIndex& parent)
     return count;
 }
 
-void filterFavorites(benchmark::State& state)
+// The entries below item whose name (folders: caption) contains str, case aside.
+int countMatches(const TreeItem* item, const QString& str)
 {
-    FavoritesModel model(fixture().favoritesPath, nullptr);
+    int count = 0;
+    for (const TreeItem* child : item->children) {
+        const int column = child->kind == TreeItem::FolderKind ? 0 : 4;
+        count += child->itemData.value(column).toString().contains(str, Qt::CaseInsensitive) ? 1 : 0;
+        count += countMatches(child, str);
+    }
+    return count;
+}
+
+void searchFavorites(benchmark::State& state)
+{
+    const Fixture& files = fixture(int(state.range(0)));
+    FavoritesModel model(files.favoritesPath, nullptr);
     FavoritesModelProxy proxy;
     proxy.setSourceModel(&model);
     proxy.setDynamicSortFilter(true);
     const QStringList letters { QStringLiteral("а"), QStringLiteral("о") };
     int turn = 0;
-    for (auto _ : state) {
-        model.update(letters.at(turn++ % 2));
-        benchmark::DoNotOptimize(countRows(proxy, QModelIndex()));
-    }
+    runPaired(
+        state,
+        [&] {
+            const QString& letter = letters.at(turn++ % 2);
+            return secondsOf([&] {
+                model.update(letter);
+                benchmark::DoNotOptimize(countRows(proxy, QModelIndex()));
+            });
+        },
+        [&] {
+            const QString& letter = letters.at(turn % 2);
+            return secondsOf([&] { benchmark::DoNotOptimize(countMatches(model.root, letter)); });
+        });
 }
 
 } // namespace
 
-BENCHMARK(readContentModel)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(domSetContent)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(readContents)
+    ->Arg(contentSmall)
+    ->Arg(contentLarge)
+    ->UseManualTime()
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(rebuildMaterials)
-    ->Arg(1)
-    ->Arg(0)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
+    ->Args({ contentSmall, 1 })
+    ->Args({ contentSmall, 0 })
+    ->Args({ contentLarge, 1 })
+    ->Args({ contentLarge, 0 })
+    ->UseManualTime()
+    ->Iterations(40)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(sortPrecomputedKeys)
-    ->Arg(1)
-    ->Arg(0)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
+BENCHMARK(searchFavorites)
+    ->Arg(favoritesSmall)
+    ->Arg(favoritesLarge)
+    ->UseManualTime()
+    ->Iterations(40)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(filterFavorites)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[])
 {
@@ -259,16 +250,27 @@ int main(int argc, char* argv[])
     fillGroupTables();
     wordStart = QRegExp(QStringLiteral("\\w"), Qt::CaseSensitive, QRegExp::RegExp);
 
-    fixture(); // built before any clock runs
+    for (const int size : { contentSmall, contentLarge, favoritesSmall, favoritesLarge })
+        fixture(size); // built before any clock runs
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    reporter.printRatio("(a) contents model / setContent", "readContentModel", "domSetContent", 1.5);
-    reporter.printRatio(
-        "(b) rebuild grouped / sort of keys", "rebuildMaterials/1", "sortPrecomputedKeys/1", 3);
-    reporter.printRatio("(b) rebuild flat / sort of keys", "rebuildMaterials/0", "sortPrecomputedKeys/0", 3);
+    const std::string small = std::to_string(contentSmall);
+    reporter.printGoal("(a) contents read / setContent", "readContents/" + small, 1.0);
+    reporter.printGoal("(b) rebuild grouped / sort of keys", "rebuildMaterials/" + small + "/1", 2);
+    reporter.printGoal("(b) rebuild flat / sort of keys", "rebuildMaterials/" + small + "/0", 2);
+    reporter.printTime("(c) favorites search", "searchFavorites/" + std::to_string(favoritesSmall), 10);
+    const std::string large = std::to_string(contentLarge);
+    reporter.printGrowth(
+        "(a) contents read", "readContents/" + small, "readContents/" + large, contentSmall, contentLarge);
+    reporter.printGrowth("(b) rebuild grouped", "rebuildMaterials/" + small + "/1",
+        "rebuildMaterials/" + large + "/1", contentSmall, contentLarge);
+    reporter.printGrowth("(b) rebuild flat", "rebuildMaterials/" + small + "/0",
+        "rebuildMaterials/" + large + "/0", contentSmall, contentLarge);
+    reporter.printGrowth("(c) favorites search", "searchFavorites/" + std::to_string(favoritesSmall),
+        "searchFavorites/" + std::to_string(favoritesLarge), favoritesSmall, favoritesLarge);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,11 +1,13 @@
-// Speed of the Textbook tab's spread view and hitzone table against the bare work they build on:
+// Speed of the Textbook tab's spread view and hitzone table against the bare work they build on,
+// each case run in turns with its floor:
 //  (a) repainting a spread view of three zones at an unchanged size beside one
 //      QPainter::drawPixmap of a pre-scaled pixmap of the same size (the picture must be scaled
-//      once per size, not on every paint);
-//  (b) reading an "objects.dat" of 100 000 keys beside a bare QDataStream >> QHash of the
-//      same bytes;
-//  (c) a hover hit test over a spread with 200 zones.
-// After the runs the program prints the ratios (a) and (b).
+//      once per size, not on every paint); at 1200×840 and at twice that;
+//  (b) reading an "objects.dat" of 25 000 and of 100 000 keys beside a bare
+//      QDataStream >> QHash of the same bytes;
+//  (c) hover hit tests over a spread with 200 and with 800 zones beside the same points tested
+//      against the zones' polygons.
+// After the runs the program prints the goals (a) and (b) and the growth of every case.
 
 #include <QApplication>
 #include <QDataStream>
@@ -24,58 +26,77 @@
 
 namespace {
 
-constexpr int tableKeys = 100000;
-constexpr int zoneRows = 10;
-constexpr int zoneColumns = 20;
+constexpr int tableSmall = 25000;
+constexpr int tableLarge = 100000;
+constexpr int zonesSmall = 200;
+constexpr int zonesLarge = 800;
 const QSize viewSize(1200, 840);
 
-// The installation every benchmark reads: a spread picture with 200 zones and an objects.dat.
+// The installation every benchmark reads: a spread picture, spreads with 3, 200 and 800 zones
+// and two "objects.dat" tables.
 struct Installation
 {
     QTemporaryDir dir;
     QString picturePath;
     QString spreadPath; // three zones, as on a real spread
-    QString denseSpreadPath; // 200 zones
-    QString tablePath;
-    QByteArray tableBytes;
 
     Installation()
     {
+        QDir().mkpath(dir.filePath(QStringLiteral("data")));
+        picturePath = dir.filePath(QStringLiteral("data/page.png"));
         QImage picture(1400, 980, QImage::Format_RGB32);
         picture.fill(QColor(250, 245, 235));
         QPainter painter(&picture);
-        QList<QPolygonF> zones;
-        for (int row = 0; row < zoneRows; ++row) {
-            for (int column = 0; column < zoneColumns; ++column) {
-                const QRectF cell(20 + column * 68, 20 + row * 94, 56, 80);
-                painter.fillRect(cell, QColor(60 + 9 * column, 90 + 12 * row, 200));
-                zones.append(
-                    QPolygonF({ cell.topLeft(), cell.topRight(), cell.bottomRight(), cell.bottomLeft() }));
-            }
-        }
+        for (int i = 0; i < zonesLarge; ++i)
+            painter.fillRect(zoneCell(i), QColor(60 + i % 40 * 4, 90 + i / 40 * 6, 200));
         painter.end();
-        picturePath = dir.filePath(QStringLiteral("data/page.png"));
-        QDir().mkpath(dir.filePath(QStringLiteral("data")));
         picture.save(picturePath);
         spreadPath = dir.filePath(QStringLiteral("data/004-005.xml"));
-        SpreadFile::write(spreadPath, { picturePath, zones.mid(0, 3) });
-        denseSpreadPath = dir.filePath(QStringLiteral("data/006-007.xml"));
-        SpreadFile::write(denseSpreadPath, { picturePath, zones });
+        SpreadFile::write(spreadPath, { picturePath, zones(3) });
+        for (const int count : { zonesSmall, zonesLarge })
+            SpreadFile::write(denseSpreadPath(count), { picturePath, zones(count) });
+        for (const int keys : { tableSmall, tableLarge })
+            writeTable(keys);
+    }
 
+    QString denseSpreadPath(int zoneCount) const
+    {
+        return dir.filePath(QStringLiteral("data/zones-%1.xml").arg(zoneCount));
+    }
+    QString tablePath(int keys) const
+    {
+        return dir.filePath(QStringLiteral("data/objects-%1.dat").arg(keys));
+    }
+
+private:
+    // 40 columns of 20 rows of small cells over the picture.
+    static QRectF zoneCell(int i) { return QRectF(20 + i % 40 * 34, 20 + i / 40 * 47, 28, 40); }
+
+    static QList<QPolygonF> zones(int count)
+    {
+        QList<QPolygonF> list;
+        for (int i = 0; i < count; ++i) {
+            const QRectF cell = zoneCell(i);
+            list.append(
+                QPolygonF({ cell.topLeft(), cell.topRight(), cell.bottomRight(), cell.bottomLeft() }));
+        }
+        return list;
+    }
+
+    void writeTable(int keys) const
+    {
         QHash<QString, QStringList> table;
-        for (int i = 0; i < tableKeys; ++i)
+        for (int i = 0; i < keys; ++i)
             table.insert(hitzoneKey(QStringLiteral("%1-%2")
                                         .arg(i / 100, 3, 10, QLatin1Char('0'))
                                         .arg(i / 100 + 1, 3, 10, QLatin1Char('0')),
                              i % 100 + 1),
                 { QStringLiteral("m%1").arg(i, 5, 10, QLatin1Char('0')),
                     QStringLiteral("m%1").arg(i + 7, 5, 10, QLatin1Char('0')) });
-        QDataStream stream(&tableBytes, QIODevice::WriteOnly);
-        stream << table;
-        tablePath = dir.filePath(QStringLiteral("data/objects.dat"));
-        QFile file(tablePath);
+        QFile file(tablePath(keys));
         file.open(QIODevice::WriteOnly);
-        file.write(tableBytes);
+        QDataStream stream(&file);
+        stream << table;
     }
 };
 
@@ -87,76 +108,101 @@ Installation& installation()
 
 void repaintSpreadView(benchmark::State& state)
 {
+    const QSize size(viewSize * int(state.range(0)));
     ViewerPage page;
-    page.resize(viewSize);
+    page.resize(size);
     page.loadPage(installation().spreadPath);
-    QImage target(viewSize, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        // The view's own painting: the window background belongs to the tab behind it.
-        page.render(&target, QPoint(), QRegion(), QWidget::RenderFlags());
-        benchmark::DoNotOptimize(target.constBits());
-    }
-}
-
-void drawPrescaledPixmap(benchmark::State& state)
-{
     const QImage picture(installation().picturePath);
     const QPixmap scaled = QPixmap::fromImage(
-        picture.scaled(viewSize - QSize(8, 8), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    QImage target(viewSize, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&target);
-        painter.drawPixmap(4, 4, scaled);
-        painter.end();
-        benchmark::DoNotOptimize(target.constBits());
-    }
+        picture.scaled(size - QSize(8, 8), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    QImage target(size, QImage::Format_ARGB32_Premultiplied);
+    runPaired(
+        state,
+        [&] {
+            // The view's own painting: the window background belongs to the tab behind it.
+            return secondsOf([&] { page.render(&target, QPoint(), QRegion(), QWidget::RenderFlags()); });
+        },
+        [&] {
+            return secondsOf([&] {
+                QPainter painter(&target);
+                painter.drawPixmap(4, 4, scaled);
+            });
+        });
+    benchmark::DoNotOptimize(target.constBits());
 }
 
 void readHitzoneTable(benchmark::State& state)
 {
-    for (auto _ : state) {
-        const QHash<QString, QStringList> table = readHitzoneObjects(installation().tablePath);
-        benchmark::DoNotOptimize(table.size());
-    }
-}
-
-void bareDataStreamHash(benchmark::State& state)
-{
-    for (auto _ : state) {
-        QFile file(installation().tablePath);
-        file.open(QIODevice::ReadOnly);
-        QDataStream stream(&file);
-        QHash<QString, QStringList> table;
-        stream >> table;
-        benchmark::DoNotOptimize(table.size());
-    }
+    const QString path = installation().tablePath(int(state.range(0)));
+    runPaired(
+        state,
+        [&] {
+            return secondsOf([&] {
+                const QHash<QString, QStringList> table = readHitzoneObjects(path);
+                benchmark::DoNotOptimize(table.size());
+            });
+        },
+        [&] {
+            return secondsOf([&] {
+                QFile file(path);
+                file.open(QIODevice::ReadOnly);
+                QDataStream stream(&file);
+                QHash<QString, QStringList> table;
+                stream >> table;
+                benchmark::DoNotOptimize(table.size());
+            });
+        });
 }
 
 // Pointer positions spread over the view, most of them between or outside the zones, so that
-// a test usually walks every zone.
+// a test usually walks every zone; beside the same points tested against the zones' own
+// polygons in the picture's coordinates.
 void hoverHitTest(benchmark::State& state)
 {
+    const QString path = installation().denseSpreadPath(int(state.range(0)));
     ViewerPage page;
     page.resize(viewSize);
-    page.loadPage(installation().denseSpreadPath);
+    page.loadPage(path);
     QVector<QPointF> points;
     for (int y = 0; y < viewSize.height(); y += 37)
         for (int x = 0; x < viewSize.width(); x += 41)
             points.append(QPointF(x, y));
-    int next = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(page.hitzoneAt(points.at(next)));
-        next = (next + 1) % points.size();
-    }
+    const QList<QPolygonF> zones = page.zones();
+    runPaired(
+        state,
+        [&] {
+            return secondsOf([&] {
+                for (const QPointF& point : qAsConst(points))
+                    benchmark::DoNotOptimize(page.hitzoneAt(point));
+            });
+        },
+        [&] {
+            return secondsOf([&] {
+                for (const QPointF& point : qAsConst(points)) {
+                    int found = -1;
+                    for (int i = 0; i < zones.size() && found < 0; ++i)
+                        found = zones.at(i).containsPoint(point, Qt::OddEvenFill) ? i : -1;
+                    benchmark::DoNotOptimize(found);
+                }
+            });
+        });
 }
 
 } // namespace
 
-BENCHMARK(repaintSpreadView)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
-BENCHMARK(drawPrescaledPixmap)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
-BENCHMARK(readHitzoneTable)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(bareDataStreamHash)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(hoverHitTest)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(repaintSpreadView)->Arg(1)->Arg(2)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(readHitzoneTable)
+    ->Arg(tableSmall)
+    ->Arg(tableLarge)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(hoverHitTest)
+    ->Arg(zonesSmall)
+    ->Arg(zonesLarge)
+    ->UseManualTime()
+    ->Iterations(40)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[])
 {
@@ -169,10 +215,16 @@ int main(int argc, char* argv[])
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    reporter.printRatio(
-        "(a) spread view repaint / drawPixmap", "repaintSpreadView", "drawPrescaledPixmap", 2);
-    reporter.printRatio(
-        "(b) objects.dat reader / QDataStream >> QHash", "readHitzoneTable", "bareDataStreamHash", 1.3);
+    reporter.printGoal("(a) spread view repaint / drawPixmap", "repaintSpreadView/1", 2);
+    reporter.printGoal("(b) objects.dat reader / QDataStream >> QHash",
+        "readHitzoneTable/" + std::to_string(tableSmall), 1.3);
+    const QSize large = viewSize * 2;
+    reporter.printGrowth("(a) spread view repaint", "repaintSpreadView/1", "repaintSpreadView/2",
+        viewSize.width() * viewSize.height(), large.width() * large.height());
+    reporter.printGrowth("(b) objects.dat reader", "readHitzoneTable/" + std::to_string(tableSmall),
+        "readHitzoneTable/" + std::to_string(tableLarge), tableSmall, tableLarge);
+    reporter.printGrowth("(c) hover hit test", "hoverHitTest/" + std::to_string(zonesSmall),
+        "hoverHitTest/" + std::to_string(zonesLarge), zonesSmall, zonesLarge);
     benchmark::Shutdown();
     return 0;
 }
