@@ -285,16 +285,15 @@ void ShellSlider::paintBubble(QPainter& painter) const
     const QString name = currentPageName();
     const QStringList lines
         = contentModel ? chapterLines(contentModel->pageMap, firstPage(name)) : QStringList();
-    // The first line is bold: each line is measured and cut in the font it is drawn in.
-    QFont lineFont = sliderFont();
-    const auto lineFontAt = [&lineFont](int i) {
-        lineFont.setWeight(i == 0 ? QFont::Bold : QFont::Normal);
-        return lineFont;
-    };
+    // Every line is measured and cut with the slider's bold font, also the lines after the
+    // first, which are drawn in the normal weight.
+    const QFontMetrics metrics(sliderFont());
     int textWidth = bubbleMinText;
-    for (int i = 0; i < lines.size(); ++i)
-        textWidth = std::max(textWidth, QFontMetrics(lineFontAt(i)).horizontalAdvance(lines.at(i)));
+    for (const QString& line : lines)
+        textWidth = std::max(textWidth, metrics.horizontalAdvance(line));
     textWidth = std::min(textWidth, bubbleMaxText);
+    QFont laterLineFont = sliderFont();
+    laterLineFont.setWeight(QFont::Normal);
 
     const bool inverse = handleInverse();
     const QPixmap& hint = inverse ? hintInverse : hintNormal;
@@ -317,8 +316,8 @@ void ShellSlider::paintBubble(QPainter& painter) const
 
         QPoint origin(inverse ? 35 : 27, 60 + top);
         for (int i = 0; i < lines.size(); ++i) {
-            image.setFont(lineFontAt(i));
-            image.drawText(origin, image.fontMetrics().elidedText(lines.at(i), Qt::ElideRight, textWidth));
+            image.setFont(i == 0 ? sliderFont() : laterLineFont);
+            image.drawText(origin, metrics.elidedText(lines.at(i), Qt::ElideRight, textWidth));
             origin += QPoint(10, 15);
         }
     }
