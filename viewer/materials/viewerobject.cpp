@@ -10,6 +10,7 @@
 #include "viewerflash.h"
 #include "viewerimage.h"
 #include "viewerweb.h"
+#include "viewerwebguard.h"
 #include "wholefile.h"
 #include "windowfavorites.h"
 #include "xmlnesting.h"
@@ -23,7 +24,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSet>
-#include <QUrl>
 
 namespace {
 
@@ -194,7 +194,7 @@ QWidget* ViewerObject::createMedia(const QDomElement& media, const QString& fold
     }
     if (suffix == QLatin1String("htm")) {
         auto* web = new ViewerWeb(this);
-        web->load(QUrl::fromLocalFile(path));
+        web->load(ViewerWebGuard::pageUrl(path));
         connect(this, &ViewerObject::printObject, web, &ViewerWeb::print);
         return web;
     }

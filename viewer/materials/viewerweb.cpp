@@ -1,13 +1,16 @@
 #include "viewerweb.h"
 
 #include "partprinter.h"
+#include "viewerwebguard.h"
 #include "wholefile.h"
 
 #include <QPrinter>
 
 ViewerWeb::ViewerWeb(QWidget* parent)
     : QWebEngineView(parent)
-{ }
+{
+    setPage(new QWebEnginePage(ViewerWebGuard::profile(), this));
+}
 
 ViewerWeb::~ViewerWeb()
 {
