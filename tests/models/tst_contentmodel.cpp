@@ -3,7 +3,10 @@
 #include "fixture.h"
 #include "processmodels.h"
 
+#include <QDomDocument>
 #include <QtTest>
+#include <functional>
+#include <random>
 
 class tst_ContentModel : public QObject
 {
@@ -14,6 +17,8 @@ private slots:
     void readsChaptersAndObjects();
     void failuresGiveEmptyModel_data();
     void failuresGiveEmptyModel();
+    void readsAsTheDomDoes_data();
+    void readsAsTheDomDoes();
     void pageMapHoldsLeafAndObjectChapters();
     void duplicateIds();
     void objectsAreNeverShown();
@@ -57,6 +62,151 @@ QStringList captions(const QList<QVariantList>& rows)
     for (const QVariantList& row : rows)
         result << row.value(0).toString();
     return result;
+}
+
+// The contents as the DOM gives them, read by the rules of the contents file: the chapters under
+// the document element, and inside them chapters and objects to any depth; any other element is
+// left out with everything inside it. Every item is named by its path of rows from the root.
+struct DomReading
+{
+    struct Node
+    {
+        QString path;
+        int kind;
+        QStringList columns;
+    };
+    std::vector<Node> nodes; // in pre-order
+    QStringList items; // path, kind and columns of every item, in pre-order
+    QStringList pages; // start page and the path of its chapter, in page order
+    QStringList objects; // material id and the path of its object
+
+    explicit DomReading(const QByteArray& bytes)
+    {
+        QDomDocument document;
+        if (!document.setContent(bytes) || document.documentElement().tagName() != QLatin1String("content"))
+            return;
+        QMap<int, QString> pageMap;
+        QHash<QString, QString> index;
+        int row = 0;
+        for (QDomElement e = document.documentElement().firstChildElement(QStringLiteral("chapter"));
+             !e.isNull(); e = e.nextSiblingElement(QStringLiteral("chapter")))
+            read(e, QString::number(row++), -1, pageMap, index);
+        for (const Node& node : nodes)
+            items << QStringLiteral("%1 kind %2 [%3]")
+                         .arg(node.path)
+                         .arg(node.kind)
+                         .arg(node.columns.join('|'));
+        for (auto page = pageMap.cbegin(); page != pageMap.cend(); ++page)
+            pages << QStringLiteral("%1 %2").arg(page.key()).arg(page.value());
+        for (auto object = index.cbegin(); object != index.cend(); ++object)
+            objects << object.key() + QLatin1Char(' ') + object.value();
+        objects.sort();
+    }
+
+    // Reads element at path below the node parent (-1: the root); returns whether it became an
+    // item.
+    bool read(const QDomElement& element, const QString& path, int parent, QMap<int, QString>& pageMap,
+        QHash<QString, QString>& index)
+    {
+        const bool object = element.tagName() == QLatin1String("object");
+        if (!object && element.tagName() != QLatin1String("chapter"))
+            return false;
+        const QStringList names = object ? QStringList { "caption", "type", "id", "path" }
+                                         : QStringList { "caption", "id", "startpage" };
+        Node node { path, object ? 16 : 4, {} };
+        for (const QString& name : names)
+            node.columns << element.attribute(name);
+        if (object) {
+            if (parent >= 0)
+                nodes[std::size_t(parent)].kind = 20;
+            index.insert(node.columns.at(2), path);
+        }
+        const int self = int(nodes.size());
+        nodes.push_back(node);
+        const QDomElement first = element.firstChildElement();
+        if (first.isNull()) {
+            const Node& chapter = object ? nodes[std::size_t(parent)] : nodes[std::size_t(self)];
+            pageMap.insert(chapter.columns.value(2).toInt(), chapter.path);
+        }
+        int row = 0;
+        for (QDomElement child = first; !child.isNull(); child = child.nextSiblingElement()) {
+            if (read(child, path + QLatin1Char('/') + QString::number(row), self, pageMap, index))
+                ++row;
+        }
+        return true;
+    }
+};
+
+QString pathOf(const TreeItem* item)
+{
+    QStringList rows;
+    for (; item->parent; item = item->parent)
+        rows.prepend(QString::number(item->parent->children.indexOf(const_cast<TreeItem*>(item))));
+    return rows.join(QLatin1Char('/'));
+}
+
+void listItems(const TreeItem* item, QStringList& items)
+{
+    for (const TreeItem* child : item->children) {
+        QStringList columns;
+        for (const QVariant& column : child->itemData)
+            columns << column.toString();
+        items << QStringLiteral("%1 kind %2 [%3]")
+                     .arg(pathOf(child))
+                     .arg(child->kind)
+                     .arg(columns.join(QLatin1Char('|')));
+        listItems(child, items);
+    }
+}
+
+// A contents file of about objects objects in chapters nested up to five deep, with what a
+// hand-made file may hold besides: unknown elements with chapters inside, objects with child
+// elements, chapters without a start page or sharing one, repeated ids, comments, entities,
+// character data and prefixed names.
+QByteArray generatedContents(int objects)
+{
+    std::mt19937 random(5);
+    QByteArray xml
+        = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- generated -->\n<content caption=\"Курс\">\n";
+    int written = 0;
+    std::function<void(int)> chapter = [&](int depth) {
+        const int page = int(random() % 400);
+        xml += random() % 9 == 0
+            ? QByteArray("<chapter caption=\"без страницы\" id=\"n\">")
+            : "<chapter caption=\"Глава &amp; " + QByteArray::number(written) + "\" id=\"c"
+                + QByteArray::number(written) + "\" startpage=\"" + QByteArray::number(page) + "\">";
+        const int children = int(random() % 6);
+        for (int i = 0; i < children && written < objects; ++i) {
+            switch (random() % 8) {
+            case 0:
+                if (depth < 5)
+                    chapter(depth + 1);
+                break;
+            case 1:
+                xml += "<note><chapter caption=\"в заметке\" id=\"x\" startpage=\"1\"/></note><!-- c -->";
+                break;
+            case 2:
+                xml += "<object caption=\"&#x41;&lt;б&gt;\" type=\"vid\" id=\"m"
+                    + QByteArray::number(int(random() % 50))
+                    + "\" path=\"p\"><chapter caption=\"внутри\" id=\"i\" startpage=\"7\"/></object>";
+                ++written;
+                break;
+            case 3:
+                xml += "<x:chapter caption=\"префикс\"/><![CDATA[<chapter/>]]>";
+                break;
+            default:
+                xml += "<object caption=\"«Опыт» " + QByteArray::number(written) + "\" type=\"con\" id=\"m"
+                    + QByteArray::number(written % (objects - 7)) + "\" path=\"objects/"
+                    + QByteArray::number(written) + "\"/>\n";
+                ++written;
+                break;
+            }
+        }
+        xml += "</chapter>\n";
+    };
+    while (written < objects)
+        chapter(0);
+    return xml + "<object caption=\"Stray\" type=\"con\" id=\"stray\"/></content>\n";
 }
 
 } // namespace
@@ -113,6 +263,13 @@ void tst_ContentModel::failuresGiveEmptyModel_data()
     QTest::newRow("broken") << QByteArray("<content><chapter caption=\"a\">");
     QTest::newRow("other root") << QByteArray(
         "<doublepage><chapter caption=\"a\" startpage=\"1\"/></doublepage>");
+    // The text breaks off after whole chapters and objects have been read.
+    QTest::newRow("broken after objects") << QByteArray(
+        "<content><chapter id=\"a\" startpage=\"3\"><object id=\"m1\"/></chapter><chapter id=\"b\">");
+    QTest::newRow("two document elements") << QByteArray(
+        "<content><chapter id=\"a\" startpage=\"3\"><object id=\"m1\"/></chapter></content><content/>");
+    QTest::newRow("mismatched tags after objects")
+        << QByteArray("<content><chapter id=\"a\"><object id=\"m1\"/></chapter><chapter></object></content>");
 }
 
 void tst_ContentModel::failuresGiveEmptyModel()
@@ -127,6 +284,34 @@ void tst_ContentModel::failuresGiveEmptyModel()
     ContentModel missing(fixture->path(QStringLiteral("nothing.xml")), nullptr);
     QCOMPARE(missing.rowCount(), 0);
     QVERIFY(!missing.findItem(QStringLiteral("m1"), missing.root));
+}
+
+void tst_ContentModel::readsAsTheDomDoes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("course") << course;
+    QTest::newRow("generated") << generatedContents(20000);
+}
+
+// The tree, objectIndex and pageMap are those that reading the same text through the DOM gives.
+void tst_ContentModel::readsAsTheDomDoes()
+{
+    QFETCH(QByteArray, bytes);
+    const DomReading expected(bytes);
+    QVERIFY(expected.items.size() > 5);
+    load(bytes);
+    QStringList items;
+    listItems(model->root, items);
+    QCOMPARE(items, expected.items);
+    QStringList pages;
+    for (auto page = model->pageMap.cbegin(); page != model->pageMap.cend(); ++page)
+        pages << QStringLiteral("%1 %2").arg(page.key()).arg(pathOf(page.value()));
+    QCOMPARE(pages, expected.pages);
+    QStringList objects;
+    for (auto object = objectIndex.cbegin(); object != objectIndex.cend(); ++object)
+        objects << object.key() + QLatin1Char(' ') + pathOf(object.value());
+    objects.sort();
+    QCOMPARE(objects, expected.objects);
 }
 
 void tst_ContentModel::pageMapHoldsLeafAndObjectChapters()

@@ -1,9 +1,12 @@
 #include "contentmodel.h"
 
 #include <QDomDocument>
+#include <QVector>
+#include <QXmlStreamReader>
 
 #include "processmodels.h"
 #include "wholefile.h"
+#include "xmlnesting.h"
 
 namespace {
 
@@ -12,47 +15,99 @@ bool holdsObjects(const TreeItem* item)
     return item->kind & TreeItem::HoldsObjects;
 }
 
+// Reads on to the end of the element the reader has just started, depth elements deep, checking
+// the nesting of everything inside it.
+bool skipElement(QXmlStreamReader& reader, int depth)
+{
+    int level = depth;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++level > maxXmlNesting)
+                return false;
+            break;
+        case QXmlStreamReader::EndElement:
+            if (--level < depth)
+                return true;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
-// Only "chapter" children of the document element are read; anything else there is ignored
-// with its contents.
-void TreeModel::readContent(const QDomElement& element)
+// One pass over the text builds the tree and checks the nesting as it goes. Only "chapter"
+// children of the document element are read; anything else there is ignored with its contents.
+// The objects reach objectIndex only once the whole document has read well.
+bool TreeModel::readContent(QXmlStreamReader& reader)
 {
-    for (QDomElement chapter = element.firstChildElement(QStringLiteral("chapter")); !chapter.isNull();
-         chapter = chapter.nextSiblingElement(QStringLiteral("chapter")))
-        readContentItem(chapter, root);
+    QVector<TreeItem*> objects;
+    bool read = true;
+    while (read && reader.readNextStartElement()) {
+        read = reader.qualifiedName() == QLatin1String("chapter") ? readContentItem(reader, 2, root, objects)
+                                                                  : skipElement(reader, 2);
+    }
+    while (!reader.atEnd())
+        reader.readNext();
+    if (!read || reader.hasError()) {
+        qDeleteAll(root->children);
+        root->children.clear();
+        pageMap.clear();
+        return false;
+    }
+    for (TreeItem* object : qAsConst(objects))
+        objectIndex.insert(object->itemData.at(2).toString(), object);
+    return true;
 }
 
 // Elements other than "chapter" and "object" inside a chapter are skipped with everything inside
 // them: the rest of the viewer knows only chapters and objects in the contents.
-void TreeModel::readContentItem(const QDomElement& element, TreeItem* parent)
+bool TreeModel::readContentItem(
+    QXmlStreamReader& reader, int depth, TreeItem* parent, QVector<TreeItem*>& objects)
 {
-    const QString tag = element.tagName();
+    const QStringRef tag = reader.qualifiedName();
     const bool object = tag == QLatin1String("object");
     if (!object && tag != QLatin1String("chapter"))
-        return;
+        return skipElement(reader, depth);
 
+    const QXmlStreamAttributes attributes = reader.attributes();
+    const auto attribute = [&attributes](QLatin1String name) { return attributes.value(name).toString(); };
     QList<QVariant> columns;
     if (object) {
-        columns = { element.attribute(QStringLiteral("caption")), element.attribute(QStringLiteral("type")),
-            element.attribute(QStringLiteral("id")), element.attribute(QStringLiteral("path")) };
+        columns = { attribute(QLatin1String("caption")), attribute(QLatin1String("type")),
+            attribute(QLatin1String("id")), attribute(QLatin1String("path")) };
         parent->kind = TreeItem::ObjectChapterKind;
     } else {
-        columns = { element.attribute(QStringLiteral("caption")), element.attribute(QStringLiteral("id")),
-            element.attribute(QStringLiteral("startpage")) };
+        columns = { attribute(QLatin1String("caption")), attribute(QLatin1String("id")),
+            attribute(QLatin1String("startpage")) };
     }
     auto* item = new TreeItem(object ? TreeItem::ObjectKind : TreeItem::ChapterKind, columns, parent);
     parent->children.append(item);
     if (object)
-        objectIndex.insert(columns.at(2).toString(), item);
+        objects.append(item);
 
-    QDomElement child = element.firstChildElement();
-    if (child.isNull()) {
-        TreeItem* chapter = object ? parent : item;
-        pageMap.insert(chapter->itemData.value(2).toString().toInt(), chapter);
+    bool childless = true;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            childless = false;
+            if (depth + 1 > maxXmlNesting || !readContentItem(reader, depth + 1, item, objects))
+                return false;
+            break;
+        case QXmlStreamReader::EndElement:
+            if (childless) {
+                TreeItem* chapter = object ? parent : item;
+                pageMap.insert(chapter->itemData.value(2).toString().toInt(), chapter);
+            }
+            return true;
+        default:
+            break;
+        }
     }
-    for (; !child.isNull(); child = child.nextSiblingElement())
-        readContentItem(child, item);
+    return false;
 }
 
 ContentModel::ContentModel(const QString& fileName_, QObject* parent)

@@ -3,6 +3,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QXmlStreamReader>
 
 #include "fileio.h"
 #include "wholefile.h"
@@ -34,18 +35,23 @@ TreeModel::~TreeModel()
 void TreeModel::load(const QString& documentTag)
 {
     // Only regular files of a sane size are read, and only documents whose nesting the parser's
-    // stack can take are parsed.
+    // stack can take are parsed. The contents, the largest of the three, are read in one
+    // streaming pass that checks the nesting as it goes; the other two through the DOM.
     const QByteArray bytes = WholeFile::read(fileName, WholeFile::maxDocumentSize);
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false);
+    const QLatin1String content("content");
+    if (reader.readNextStartElement() && reader.qualifiedName() == content
+        && (documentTag.isEmpty() || documentTag == content)) {
+        damagedFile = !readContent(reader);
+        return;
+    }
     QDomDocument document;
     if (xmlNestingWithin(bytes) && document.setContent(bytes)) {
         const QDomElement element = document.documentElement();
         // A model that names its document element reads no other.
         const QString tag
             = documentTag.isEmpty() || element.tagName() == documentTag ? element.tagName() : QString();
-        if (tag == QLatin1String("content")) {
-            readContent(element);
-            return;
-        }
         if (tag == QLatin1String("favorites")) {
             readFavorites(element);
             return;

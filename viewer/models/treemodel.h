@@ -3,12 +3,14 @@
 #include <QAbstractItemModel>
 #include <QFont>
 #include <QMap>
+#include <QVector>
 
 #include "treeitem.h"
 
 class QDomDocument;
 class QDomElement;
 class QDomNode;
+class QXmlStreamReader;
 
 // The item model over one XML file: contents ("content"), favorites ("favorites") or markbook
 // ("markbook"), told apart by the document element. The file is read in the constructor; a
@@ -72,8 +74,13 @@ private:
     bool saveOverFile(const QDomDocument& document);
 
     // Readers, one per document element; each appends what it reads below root.
-    void readContent(const QDomElement& root);
-    void readContentItem(const QDomElement& element, TreeItem* parent);
+    // The contents reader reads the document whose element "content" reader has just started,
+    // to the end of the text, checking the nesting as it goes. It returns false, keeping
+    // nothing, for a document that is malformed or nested deeper than the programs read.
+    bool readContent(QXmlStreamReader& reader);
+    // Reads the element reader has just started, depth elements deep, with everything inside
+    // it, below parent; the objects it reads are appended to objects in file order.
+    bool readContentItem(QXmlStreamReader& reader, int depth, TreeItem* parent, QVector<TreeItem*>& objects);
     void readFavorites(const QDomNode& root);
     void readFavoritesItem(const QDomElement& element, TreeItem* parent);
     void readMarkbook(const QDomNode& root);
