@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray input = Fuzz::input(data, size);
-    const QHash<QString, QStringList> table = parseHitzoneObjects(input);
+    const HitzoneTable table = parseHitzoneObjects(input);
 
     // What QDataStream writes for the table reads back to it. (QDataStream's own reading is no
     // reference: Qt 5.15 reserves a string list's count before reading it, so a hostile count

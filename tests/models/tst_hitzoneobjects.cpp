@@ -4,7 +4,7 @@
 #include <QDataStream>
 #include <QtTest>
 
-using Table = QHash<QString, QStringList>;
+using Table = HitzoneTable;
 Q_DECLARE_METATYPE(Table)
 
 namespace {
@@ -32,6 +32,7 @@ private slots:
     void damagedFiles();
     void hostileCountsGiveEmptyTable_data();
     void hostileCountsGiveEmptyTable();
+    void sameKeyTwiceKeepsBothLookupFindsLater();
     void readFromFile();
 
 private:
@@ -89,8 +90,9 @@ void tst_HitzoneObjects::damagedFiles_data()
     QTest::newRow("odd string length") << QByteArray(u32(1) + u32(3) + "abc" + u32(0)) << Table();
     QTest::newRow("null string reads as empty")
         << QByteArray(u32(1) + u32(0xFFFFFFFF) + u32(1) + u32(0xFFFFFFFF)) << Table { { "", { "" } } };
-    QTest::newRow("same key twice: the later one")
-        << hitzoneTableBytes({ { "k", { "old" } }, { "k", { "new" } } }) << Table { { "k", { "new" } } };
+    QTest::newRow("same key twice: two entries")
+        << hitzoneTableBytes({ { "k", { "old" } }, { "k", { "new" } } })
+        << Table { { "k", { "old" } }, { "k", { "new" } } };
 }
 
 void tst_HitzoneObjects::damagedFiles()
@@ -114,6 +116,16 @@ void tst_HitzoneObjects::hostileCountsGiveEmptyTable()
 {
     QFETCH(QByteArray, bytes);
     QVERIFY(parseHitzoneObjects(bytes).isEmpty());
+}
+
+void tst_HitzoneObjects::sameKeyTwiceKeepsBothLookupFindsLater()
+{
+    Table table = parseHitzoneObjects(
+        hitzoneTableBytes({ { "k", { "old" } }, { "j", { "other" } }, { "k", { "new", "newer" } } }));
+    QCOMPARE(table.size(), 3);
+    QCOMPARE(table.values(QStringLiteral("k")), (QList<QStringList> { { "new", "newer" }, { "old" } }));
+    QCOMPARE(table.value(QStringLiteral("k")), (QStringList { "new", "newer" }));
+    QCOMPARE(table.find(QStringLiteral("k")).value(), (QStringList { "new", "newer" }));
 }
 
 void tst_HitzoneObjects::readFromFile()

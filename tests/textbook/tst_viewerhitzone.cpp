@@ -25,6 +25,7 @@ private slots:
     void listHeights();
     void tallSnapshotScrolls();
     void tableIsReadOnce();
+    void keyTwiceShowsLaterList();
     void choosingSetsLastHitzoneAndCloses();
 
 private:
@@ -133,6 +134,19 @@ void tst_ViewerHitzone::tableIsReadOnce()
     fixture.write(QStringLiteral("data/objects.dat"), hitzoneTableBytes({ { "012-013-01", { "a" } } }));
     QCOMPARE(panel(1)->findChild<QListWidget*>()->count(), 0);
     QCOMPARE(hitzoneObjects.size(), 1);
+}
+
+void tst_ViewerHitzone::keyTwiceShowsLaterList()
+{
+    fixture.write(QStringLiteral("data/objects.dat"),
+        hitzoneTableBytes({ { "012-013-05", { "a" } }, { "012-013-05", { "c", "n0" } } }));
+    // Both entries stay in the table; the debug line counts them.
+    QTest::ignoreMessage(QtDebugMsg, "2 ");
+    const auto list = panel(5);
+    const auto* rows = list->findChild<QListWidget*>();
+    QCOMPARE(rows->count(), 2);
+    QCOMPARE(rows->item(0)->text(), QStringLiteral("Третий"));
+    QCOMPARE(rows->item(1)->text(), QStringLiteral("Материал 0"));
 }
 
 void tst_ViewerHitzone::choosingSetsLastHitzoneAndCloses()

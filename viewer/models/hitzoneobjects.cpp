@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <limits>
 
-QHash<QString, QStringList> hitzoneObjects;
+HitzoneTable hitzoneObjects;
 
 namespace {
 
@@ -65,13 +65,13 @@ QString hitzoneKey(const QString& spreadName, int number)
     return QStringLiteral("%1-%2").arg(spreadName).arg(number, 2, 10, QLatin1Char('0'));
 }
 
-QHash<QString, QStringList> parseHitzoneObjects(const QByteArray& bytes)
+HitzoneTable parseHitzoneObjects(const QByteArray& bytes)
 {
     StreamReader reader(bytes);
     quint32 count = 0;
     if (!reader.readCount(&count))
         return {};
-    QHash<QString, QStringList> table;
+    HitzoneTable table;
     // Every entry takes at least 8 bytes, so the count never reserves more than the file holds.
     table.reserve(int(std::min<qint64>(count, reader.left() / 8)));
     for (quint32 i = 0; i < count; ++i) {
@@ -88,12 +88,13 @@ QHash<QString, QStringList> parseHitzoneObjects(const QByteArray& bytes)
             if (reader.atEnd())
                 break;
         }
+        // An additional entry: an earlier one with the same key stays behind the new one.
         table.insert(key, list);
     }
     return table;
 }
 
-QHash<QString, QStringList> readHitzoneObjects(const QString& path)
+HitzoneTable readHitzoneObjects(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -5,10 +5,14 @@
 #include <QString>
 #include <QStringList>
 
-// Hitzone key to the material ids of that hitzone, in display order. Read from
-// "data/objects.dat" by the first hitzone list of a run; every lookup of a key that it lacks
-// adds the key with an empty list.
-extern QHash<QString, QStringList> hitzoneObjects;
+// Hitzone key to the material ids of that hitzone, in display order. Every pair of the file is
+// an entry of its own: a key that the file holds twice has two entries, and a lookup finds the
+// one read last.
+using HitzoneTable = QMultiHash<QString, QStringList>;
+
+// The table of the installation, read from "data/objects.dat" by the first hitzone list of a
+// run; every lookup of a key that it lacks adds the key with an empty list.
+extern HitzoneTable hitzoneObjects;
 
 // "012-013-05": the spread id and the hitzone's 1-based number with at least two digits.
 QString hitzoneKey(const QString& spreadName, int number);
@@ -17,6 +21,6 @@ QString hitzoneKey(const QString& spreadName, int number);
 // (big-endian counts and lengths, strings as UTF-16). No count or length is trusted beyond the
 // bytes left: a truncated, odd or otherwise damaged file gives the empty table. A file cut off
 // right after a string of the last entry's list keeps what was read, that list shortened.
-QHash<QString, QStringList> parseHitzoneObjects(const QByteArray& bytes);
+HitzoneTable parseHitzoneObjects(const QByteArray& bytes);
 // The same for a file; a missing or unreadable file gives the empty table.
-QHash<QString, QStringList> readHitzoneObjects(const QString& path);
+HitzoneTable readHitzoneObjects(const QString& path);

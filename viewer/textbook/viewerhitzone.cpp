@@ -51,7 +51,12 @@ ViewerHitzone::ViewerHitzone(int hitzone, const QString& spreadName, const QImag
 
     if (hitzoneObjects.isEmpty())
         hitzoneObjects = readHitzoneObjects(QDir::current().filePath(QStringLiteral("data/objects.dat")));
-    objectIds = hitzoneObjects[hitzoneKey(spreadName, hitzoneID)];
+    // The entry read last for the key; a key that the table lacks is added with an empty list.
+    const QString key = hitzoneKey(spreadName, hitzoneID);
+    auto entry = hitzoneObjects.find(key);
+    if (entry == hitzoneObjects.end())
+        entry = hitzoneObjects.insert(key, QStringList());
+    objectIds = entry.value();
     qDebug().noquote() << QStringLiteral("%1 ").arg(hitzoneObjects.size());
 
     objectList->setFrameShape(QFrame::NoFrame);
