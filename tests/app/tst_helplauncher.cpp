@@ -5,7 +5,9 @@
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 // A process table the test controls, and a starter that hands out the next id.
 struct FakeProcesses
@@ -44,6 +46,7 @@ private slots:
     void onePress();
     void processListHoldsThisProcess();
     void detachedStartIsListed();
+    void detachedStartInheritsNoHandles();
     void viewerChosenByEnvironment();
 };
 
@@ -131,6 +134,32 @@ void tst_HelpLauncher::detachedStartIsListed()
     QVERIFY(ids.contains(id));
     ::kill(pid_t(id), SIGTERM);
     QCOMPARE(Platform::startDetached(QStringLiteral("/nonexistent/help-viewer"), {}), qint64(0));
+}
+
+// The help viewer's own messages must not land in the viewer's output, where the Flash call
+// lines go, and it must hold none of the viewer's files open: its descriptors are the three
+// standard ones, each on the null device.
+void tst_HelpLauncher::detachedStartInheritsNoHandles()
+{
+    // A descriptor the viewer keeps open without close-on-exec, as a library might.
+    const int leaked = ::open("/dev/zero", O_RDONLY);
+    QVERIFY(leaked > 2);
+    const qint64 id = Platform::startDetached(QStringLiteral("sleep"), { QStringLiteral("30") });
+    ::close(leaked);
+    QVERIFY(id > 0);
+    const auto descriptors = [fds = QDir(QStringLiteral("/proc/%1/fd").arg(id))] {
+        QStringList targets;
+        for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            targets.append(fd + QLatin1Char('>') + QFileInfo(fds.filePath(fd)).symLinkTarget());
+        targets.sort();
+        return targets;
+    };
+    // The program has started once the process runs it; its inherited descriptors close during
+    // that start, a moment later.
+    QTRY_COMPARE(QFileInfo(QStringLiteral("/proc/%1/exe").arg(id)).symLinkTarget(),
+        QFileInfo(QStandardPaths::findExecutable(QStringLiteral("sleep"))).canonicalFilePath());
+    QTRY_COMPARE(descriptors(), (QStringList { "0>/dev/null", "1>/dev/null", "2>/dev/null" }));
+    ::kill(pid_t(id), SIGTERM);
 }
 
 void tst_HelpLauncher::viewerChosenByEnvironment()

@@ -15,7 +15,9 @@ QString userDataHome();
 bool runningProcessIds(QVector<qint64>* ids, int room);
 
 // Starts program with arguments, detached from the viewer, in the current directory and with
-// the viewer's environment. Returns the new process's id, or 0 when it could not be started.
+// the viewer's environment, inheriting no handles (standard input, output and error on the null
+// device, no other descriptor of the viewer). Returns the new process's id, or 0 when it could not be
+// started.
 qint64 startDetached(const QString& program, const QStringList& arguments);
 
 // The program that opens "help.chm": the one named by TALMIRA_HELP_VIEWER, else the first of
