@@ -133,13 +133,21 @@ void tst_WindowHard::otherKeysAreSwallowed()
 void tst_WindowHard::infoRunsTheLegend()
 {
     WindowHard frame(8, nullptr);
+    frame.setGeometry(260, 170, 320, 260);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
     QString caption;
-    ModalWatcher watcher([&caption](QWidget* modal) {
+    QPoint centre;
+    ModalWatcher watcher([&caption, &centre](QWidget* modal) {
         caption = modal->findChild<QLabel*>(QStringLiteral("caption_window"))->text();
+        centre = modal->frameGeometry().center();
         QTest::keyClick(modal, Qt::Key_Escape);
     });
     frame.findChild<QPushButton*>(QStringLiteral("button_info"))->click();
     QCOMPARE(caption, QStringLiteral("Легенда"));
+    // The legend opens over the window that opened it, not in a corner of the screen.
+    QVERIFY2((centre - frame.frameGeometry().center()).manhattanLength() <= 2,
+        qPrintable(QStringLiteral("legend centred at %1,%2").arg(centre.x()).arg(centre.y())));
     QCOMPARE(frame.findChildren<WindowHard*>().size(), 0);
 }
 

@@ -115,6 +115,11 @@ void WindowHard::info()
     picture->setPixmap(QPixmap(QStringLiteral("theme/info.jpg")));
     picture->setAlignment(Qt::AlignCenter);
     legend.setWidget(picture);
+    // Centred over the window that opened it, at the size its picture gives it.
+    legend.adjustSize();
+    QRect place = legend.frameGeometry();
+    place.moveCenter(window()->frameGeometry().center());
+    legend.move(place.topLeft());
     legend.exec();
 }
 
