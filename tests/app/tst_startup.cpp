@@ -8,6 +8,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -49,6 +52,7 @@ private slots:
     void styleSheetUpToNul();
     void missingThemeStillStarts();
     void tablesAndStyle();
+    void qtDialogsInRussianWhateverTheLocale();
     void iconPathsFixedWhenFilled();
     void cancelledLoginEndsWithZeroAndNoTabs();
     void loginBuildsTabs();
@@ -122,6 +126,20 @@ void tst_Startup::tablesAndStyle()
     QVERIFY(groupIconsSmall.value(QStringLiteral("xyz")).isNull());
     const QString style = QApplication::style()->objectName().toLower();
     QVERIFY2(style == QLatin1String("cleanlooks") || style == QLatin1String("fusion"), qPrintable(style));
+}
+
+// Qt's own dialogs inside the Russian program speak Russian too, on a machine set to English.
+void tst_Startup::qtDialogsInRussianWhateverTheLocale()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    prepareApplication(*qApp);
+    QDialogButtonBox buttons(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
+    QCOMPARE(buttons.button(QDialogButtonBox::Open)->text(), QStringLiteral("Открыть"));
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Отмена"));
+    QFileDialog files;
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    QCOMPARE(files.findChild<QLabel*>(QStringLiteral("lookInLabel"))->text(), QStringLiteral("Перейти к:"));
+    QLocale::setDefault(QLocale::system());
 }
 
 void tst_Startup::iconPathsFixedWhenFilled()

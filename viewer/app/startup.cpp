@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "apptables.h"
+#include "desktoplook.h"
 #include "platform.h"
 #include "shellslider.h"
 #include "wholefile.h"
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
-#include <QStyleFactory>
 
 void prepareProcess()
 {
@@ -31,8 +31,7 @@ void prepareApplication(QApplication& application)
     application.setWindowIcon(QIcon(QStringLiteral("theme/theme.ico")));
     subjectName = QApplication::translate("main", "Ливорна");
     application.setStyleSheet(readStyleSheet(QStringLiteral("theme/style.qss")));
-    QStyle* style = QStyleFactory::create(QStringLiteral("Cleanlooks"));
-    QApplication::setStyle(style ? style : QStyleFactory::create(QStringLiteral("Fusion")));
+    applyDesktopLook(application);
     fillGroupTables();
 }
 

@@ -11,7 +11,7 @@ class QApplication;
 void prepareProcess();
 
 // With the application object: the default window icon, the subject title, the style sheet,
-// the widget style and the group tables, all from the current directory.
+// Qt's Russian texts, the widget style and the group tables, all from the current directory.
 void prepareApplication(QApplication& application);
 
 // Shows the main window maximised, runs the login over it and, when a pupil has logged in,
