@@ -4,10 +4,12 @@
 #include "processmodels.h"
 #include "pupildir.h"
 #include "pupilsession.h"
+#include "viewercomments.h"
 #include "viewerflash.h"
 #include "viewerimage.h"
 #include "viewerobject.h"
 #include "viewerweb.h"
+#include "viewerwebguard.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +19,8 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -122,6 +126,8 @@ private slots:
     void resultWithoutMarkbookItemIsDropped();
     void pictureFitsViewer_data();
     void pictureFitsViewer();
+    void mediaOutsideInstallationAreMissing_data();
+    void mediaOutsideInstallationAreMissing();
     void printsPictureToPdf();
     void printsWebPageToPdf();
     void everyPartGetsItsOwnPdf_data();
@@ -407,6 +413,64 @@ void tst_ViewerObject::pictureFitsViewer()
             if (shot.pixelColor(x, y) == Qt::red)
                 red |= QRect(x, y, 1, 1);
     QCOMPARE(red, drawn);
+}
+
+// The files of one media kind: "own.<suffix>" of another material, and "secret.<suffix>" in a
+// folder outside the installation, reached by climbing out or through a link of the material.
+void tst_ViewerObject::mediaOutsideInstallationAreMissing_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("file");
+    // Whether the viewer gets the file's content.
+    QTest::addColumn<bool>("read");
+    const QString climb
+        = QStringLiteral("../../../../../../../../../../../..") + QDir::tempPath() + "/%1/secret.";
+    for (const char* kind : { "png", "jpg", "html", "swf", "htm" }) {
+        const QString suffix = QLatin1String(kind);
+        QTest::addRow("%s of another material", kind) << suffix << "../m2/own." + suffix << true;
+        QTest::addRow("%s climbing out", kind) << suffix << climb + suffix << false;
+        QTest::addRow("%s through a link", kind) << suffix << "link." + suffix << false;
+    }
+}
+
+void tst_ViewerObject::mediaOutsideInstallationAreMissing()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QString, file);
+    QFETCH(bool, read);
+    QTemporaryDir outside;
+    QVERIFY(outside.isValid());
+    // Each file holds what its viewer shows: a red picture or a text with the word "secret".
+    const QByteArray bytes = suffix == QLatin1String("png") || suffix == QLatin1String("jpg")
+        ? pngBytes(solidImage(8, 8, Qt::red))
+        : QByteArray("<p>secret</p>");
+    const QString secret = outside.filePath("secret." + suffix);
+    QFile out(secret);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+    fixture->write("data/objects/m2/own." + suffix, bytes);
+    writeObject(QStringLiteral("m1"),
+        description("<media file=\"" + file.arg(QDir(outside.path()).dirName()).toUtf8() + "\"/>"));
+    QVERIFY(QFile::link(secret, fixture->path("data/objects/m1/link." + suffix)));
+
+    ViewerObject viewer(0, nullptr);
+    viewer.resize(100, 100);
+    viewer.loadObject(QStringLiteral("m1"));
+    bool got = false;
+    if (auto* image = viewer.findChild<ViewerImage*>()) {
+        const QImage shot = image->grab().toImage();
+        got = shot.pixelColor((shot.width() - 1) / 2, (shot.height() - 1) / 2) == Qt::red;
+    } else if (auto* comments = viewer.findChild<ViewerComments*>()) {
+        got = comments->findChild<QTextEdit*>()->toPlainText().contains(QLatin1String("secret"));
+    } else if (viewer.findChild<ViewerFlash*>()) {
+        got = !FlashDouble::instances().constLast()->calls.at(1).argument.isEmpty();
+    } else if (auto* web = viewer.findChild<ViewerWeb*>()) {
+        got = !ViewerWebGuard::localFile(web->page()->requestedUrl()).isEmpty();
+    } else {
+        QFAIL("no viewer");
+    }
+    QCOMPARE(got, read);
 }
 
 void tst_ViewerObject::printsPictureToPdf()

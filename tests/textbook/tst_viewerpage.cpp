@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -75,6 +76,8 @@ private slots:
     void missingPictureMakesNoZoneClickable();
     void failedLoadDropsOldZones();
     void keepsPictureWhenNewOneIsMissing();
+    void pictureOutsideInstallationIsMissing_data();
+    void pictureOutsideInstallationIsMissing();
     void emptyPathShowsFramesOnly();
     void singlePointZoneIsHarmless();
 
@@ -84,11 +87,17 @@ private:
     QString write(const QString& name, const QByteArray& bytes);
 
     FixtureInstallation fixture;
+    // A page picture outside the installation, and a link to it inside.
+    QTemporaryDir outside;
 };
 
 void tst_ViewerPage::initTestCase()
 {
     fixture.writeImage(QStringLiteral("data/textbook/pages/page.png"), pagePicture());
+    QVERIFY(outside.isValid());
+    QVERIFY(pagePicture().save(outside.filePath(QStringLiteral("page.png"))));
+    QVERIFY(QFile::link(outside.filePath(QStringLiteral("page.png")),
+        fixture.path(QStringLiteral("data/textbook/pages/link.png"))));
     fixture.enter();
 }
 
@@ -330,6 +339,29 @@ void tst_ViewerPage::keepsPictureWhenNewOneIsMissing()
     page.loadPage(write(QStringLiteral("missing.xml"),
         spread(QStringLiteral("data/textbook/pages/none.png"), { rectZone(600, 400, 800, 550) })));
     QCOMPARE(pressAt(page, QPointF(700, 475)), 1);
+}
+
+void tst_ViewerPage::pictureOutsideInstallationIsMissing_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("shown");
+    const QString root = QDir::current().canonicalPath();
+    QTest::newRow("relative") << "data/textbook/pages/page.png" << true;
+    QTest::newRow("absolute inside") << root + "/data/textbook/pages/page.png" << true;
+    QTest::newRow("climbs and comes back") << "data/textbook/../textbook/pages/page.png" << true;
+    QTest::newRow("climbs out") << "../" + QDir(outside.path()).dirName() + "/page.png" << false;
+    QTest::newRow("absolute outside") << outside.filePath(QStringLiteral("page.png")) << false;
+    QTest::newRow("link out") << "data/textbook/pages/link.png" << false;
+}
+
+void tst_ViewerPage::pictureOutsideInstallationIsMissing()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, shown);
+    ViewerPage page;
+    page.resize(700, 490);
+    page.loadPage(write(QStringLiteral("spread.xml"), spread(picture, { rectZone(600, 400, 800, 550) })));
+    QCOMPARE(!page.pictureRect().isNull(), shown);
 }
 
 void tst_ViewerPage::emptyPathShowsFramesOnly()

@@ -1,6 +1,7 @@
 #include "viewerobject.h"
 
 #include "contentmodel.h"
+#include "contentroot.h"
 #include "fileio.h"
 #include "markbookmodel.h"
 #include "partprinter.h"
@@ -165,6 +166,8 @@ QWidget* ViewerObject::createMedia(const QDomElement& media, const QString& fold
 {
     const QString path = folder + QLatin1Char('/') + media.attribute(QStringLiteral("file"));
     const QString suffix = QFileInfo(path).suffix();
+    // A file outside the content installation is a missing file.
+    const QString file = ContentRoot::file(path);
     if (suffix == QLatin1String("swf")) {
         QString param;
         if (!media.text().isEmpty()) {
@@ -178,8 +181,7 @@ QWidget* ViewerObject::createMedia(const QDomElement& media, const QString& fold
             type = item->itemData.value(1).toString();
         }
         auto* flash = new ViewerFlash(this);
-        flash->loadMovie(
-            QFileInfo(path).canonicalFilePath(), param, id, type, caption, QStringLiteral("#ffffff"));
+        flash->loadMovie(file, param, id, type, caption, QStringLiteral("#ffffff"));
         connect(flash, &ViewerFlash::test, this, &ViewerObject::saveTestResult);
         if (windowMain) {
             connect(
@@ -194,19 +196,19 @@ QWidget* ViewerObject::createMedia(const QDomElement& media, const QString& fold
     }
     if (suffix == QLatin1String("htm")) {
         auto* web = new ViewerWeb(this);
-        web->load(ViewerWebGuard::pageUrl(path));
+        web->load(ViewerWebGuard::pageUrl(file));
         connect(this, &ViewerObject::printObject, web, &ViewerWeb::print);
         return web;
     }
     if (suffix == QLatin1String("jpg") || suffix == QLatin1String("png")) {
         auto* image = new ViewerImage(this);
-        image->setImage(path);
+        image->setImage(file);
         connect(this, &ViewerObject::printObject, image, &ViewerImage::print);
         return image;
     }
     if (suffix == QLatin1String("html")) {
         const QString text
-            = QString::fromUtf8(WholeFile::beforeFirstNul(WholeFile::read(path, WholeFile::maxDocumentSize)));
+            = QString::fromUtf8(WholeFile::beforeFirstNul(WholeFile::read(file, WholeFile::maxDocumentSize)));
         const bool allowComments = media.attribute(QStringLiteral("allowComments"), QStringLiteral("true"))
             == QLatin1String("true");
         auto* comments = new ViewerComments(id, allowComments, text, this);

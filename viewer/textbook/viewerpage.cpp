@@ -1,5 +1,6 @@
 #include "viewerpage.h"
 
+#include "contentroot.h"
 #include "spreadfile.h"
 
 #include <QMouseEvent>
@@ -53,7 +54,8 @@ void ViewerPage::loadPage(const QString& path)
     if (result.status == SpreadFile::Status::Ok) {
         imageFile = result.spread.picture;
         QImage picture;
-        if (picture.load(imageFile))
+        // A picture outside the content installation is a missing picture.
+        if (picture.load(ContentRoot::file(imageFile)))
             image = picture;
         hitzones = result.spread.zones;
     }
