@@ -2,6 +2,7 @@
 
 #include "apptables.h"
 #include "desktoplook.h"
+#include "flashcontrol.h"
 #include "platform.h"
 #include "shellslider.h"
 #include "wholefile.h"
@@ -45,5 +46,6 @@ int runViewer(QApplication& application)
     if (pupilDir == QDir(perUserFolder()))
         return 0;
     window.createSheets();
+    FlashControl::prepare(&window);
     return application.exec();
 }

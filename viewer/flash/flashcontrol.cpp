@@ -33,6 +33,12 @@ FlashControl* FlashControl::create(QWidget* host)
     return createEmpty(host);
 }
 
+void FlashControl::prepare(QObject* owner)
+{
+    if (!factoryOverride)
+        FlashRuffle::prepare(owner);
+}
+
 FlashControl* FlashControl::createEmpty(QWidget* host)
 {
     return new NoFlashControl(host);

@@ -21,6 +21,9 @@ public:
     static FlashControl* create(QWidget* host);
     // The control of a machine without a player: an empty area, calls without effect.
     static FlashControl* createEmpty(QWidget* host);
+    // Gets the player ready for the next movie while the program is idle (after the login), so
+    // that the movie starts sooner; nothing waits for it. What is made ahead goes with owner.
+    static void prepare(QObject* owner);
     // Replaces the choice of backend, for tests; nullptr restores the default choice.
     static void setFactory(Factory factory);
 

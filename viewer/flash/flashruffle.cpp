@@ -2,42 +2,34 @@
 
 #include "flashrufflebridge.h"
 #include "flashruffleinvoke.h"
+#include "flashrufflepage.h"
 #include "flashruffleprofile.h"
 #include "flashrufflescheme.h"
+#include "flashrufflespare.h"
 
 #include <QColor>
 #include <QVBoxLayout>
-#include <QWebChannel>
-#include <QWebEnginePage>
 #include <QWebEngineView>
 
 FlashRuffle::FlashRuffle(QWidget* host)
     : FlashControl(host)
     , view(new QWebEngineView(this))
-    , bridge(new FlashRuffleBridge(this))
 {
-    auto* page = new QWebEnginePage(FlashRuffleProfile::shared(), view);
-    auto* channel = new QWebChannel(page);
-    channel->registerObject(QStringLiteral("flash"), bridge);
-    page->setWebChannel(channel);
-    view->setPage(page);
     view->setContextMenuPolicy(Qt::NoContextMenu);
-
-    connect(bridge, &FlashRuffleBridge::pageReady, this, &FlashRuffle::onPageReady);
-    connect(bridge, &FlashRuffleBridge::movieCalled, this,
-        [this](const QString& name, const QVariantList& arguments) {
-            emit flashCall(FlashRuffleInvoke::wrap(name, arguments));
-        });
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view);
-    view->setUrl(FlashRuffleScheme::pageUrl());
 }
 
 bool FlashRuffle::isInstalled()
 {
     return FlashRuffleProfile::isInstalled();
+}
+
+void FlashRuffle::prepare(QObject* owner)
+{
+    if (isInstalled())
+        FlashRuffleSpare::prepare(owner);
 }
 
 void FlashRuffle::setFlashVars(const QString& query)
@@ -49,16 +41,18 @@ void FlashRuffle::setMovie(const QString& path)
 {
     movieUrl = FlashRuffleScheme::movieUrl(path).toString(QUrl::FullyEncoded);
     movieGiven = true;
+    if (!page)
+        attachPage();
     scheduleStart();
 }
 
 void FlashRuffle::setBackgroundColor(const QString& color)
 {
     background = QColor::isValidColor(color) ? QColor(color).name() : QString();
-    if (!background.isEmpty())
-        view->page()->setBackgroundColor(QColor(background));
+    if (page && !background.isEmpty())
+        page->setBackgroundColor(QColor(background));
     if (pageReady)
-        emit bridge->backgroundChanged(background);
+        emit page->bridge()->backgroundChanged(background);
 }
 
 void FlashRuffle::setMovieProperty(const QString& absolutePath)
@@ -75,9 +69,29 @@ void FlashRuffle::callFunction(const QString& invokeRequest)
     // Until the page has the movie, calls wait here; the page holds them until the movie
     // has registered its callback.
     if (pageReady && !startPending)
-        emit bridge->callMovie(name, arguments);
+        emit page->bridge()->callMovie(name, arguments);
     else
         heldCalls.append({ name, arguments });
+}
+
+void FlashRuffle::attachPage()
+{
+    page = FlashRuffleSpare::take();
+    if (page)
+        page->setParent(view);
+    else
+        page = new FlashRufflePage(view);
+    if (!background.isEmpty())
+        page->setBackgroundColor(QColor(background));
+    connect(page->bridge(), &FlashRuffleBridge::movieCalled, this,
+        [this](const QString& name, const QVariantList& arguments) {
+            emit flashCall(FlashRuffleInvoke::wrap(name, arguments));
+        });
+    if (page->isReady())
+        pageReady = true;
+    else
+        connect(page, &FlashRufflePage::ready, this, &FlashRuffle::onPageReady);
+    view->setPage(page);
 }
 
 void FlashRuffle::onPageReady()
@@ -106,8 +120,8 @@ void FlashRuffle::scheduleStart()
 
 void FlashRuffle::start()
 {
-    emit bridge->loadMovie(movieUrl, flashVars, background);
+    emit page->bridge()->loadMovie(movieUrl, flashVars, background);
     for (const HeldCall& call : qAsConst(heldCalls))
-        emit bridge->callMovie(call.name, call.arguments);
+        emit page->bridge()->callMovie(call.name, call.arguments);
     heldCalls.clear();
 }

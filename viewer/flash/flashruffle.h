@@ -5,12 +5,13 @@
 #include <QList>
 #include <QVariantList>
 
-class FlashRuffleBridge;
+class FlashRufflePage;
 class QWebEngineView;
 
 // The Flash player backend: the Ruffle Flash emulator playing in a web view. The movie's
 // external calls come back as flashCall with their invoke wrapper; callFunction runs the
 // movie's callback named in its wrapper. All movies share one web profile and page origin.
+// The player page comes with the movie: the spare page when a warm one waits, else a new one.
 class FlashRuffle final : public FlashControl
 {
     Q_OBJECT
@@ -21,6 +22,9 @@ public:
 
     // True when the player's files are installed, so that this backend can play.
     static bool isInstalled();
+    // Warms up a spare player page once the event loop is idle, for the next movie; the spare
+    // lives no longer than owner.
+    static void prepare(QObject* owner);
 
     void setFlashVars(const QString& query) override;
     void setMovie(const QString& path) override;
@@ -29,6 +33,7 @@ public:
     void callFunction(const QString& invokeRequest) override;
 
 private:
+    void attachPage();
     void onPageReady();
     void scheduleStart();
     void start();
@@ -40,7 +45,7 @@ private:
     };
 
     QWebEngineView* view;
-    FlashRuffleBridge* bridge;
+    FlashRufflePage* page = nullptr;
     QString flashVars;
     QString movieUrl;
     QString background;

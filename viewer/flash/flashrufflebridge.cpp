@@ -9,6 +9,11 @@ void FlashRuffleBridge::ready()
     emit pageReady();
 }
 
+void FlashRuffleBridge::warm()
+{
+    emit pageWarm();
+}
+
 void FlashRuffleBridge::externalCall(const QString& name, const QVariantList& arguments)
 {
     emit movieCalled(name, arguments);

@@ -21,14 +21,19 @@ signals:
     void backgroundChanged(const QString& background);
     // To the page: run the movie's callback name with these arguments.
     void callMovie(const QString& name, const QVariantList& arguments);
+    // To the page: compile and run the player's code once, before any movie is given.
+    void warmUp();
 
     // To the control: the page and its channel are ready.
     void pageReady();
     // To the control: the movie made an external call.
     void movieCalled(const QString& name, const QVariantList& arguments);
+    // To the control: the player's code has run once; the next movie starts at once.
+    void pageWarm();
 
 public slots:
     // Called by the page.
     void ready();
+    void warm();
     void externalCall(const QString& name, const QVariantList& arguments);
 };

@@ -141,12 +141,31 @@
         shown.ruffle().load(options).catch(function () { });
     }
 
+    // A page made ahead of its movie runs the player once on an empty movie (one blank frame),
+    // so that the player's code is read, compiled and set up before the movie is given.
+    const emptyMovie = [0x46, 0x57, 0x53, 10, 17, 0, 0, 0, 0, 0, 24, 1, 0, 0x40, 0, 0, 0];
+
+    function warmUp() {
+        if (player) {
+            bridge.warm();
+            return;
+        }
+        const warming = window.RufflePlayer.newest().createPlayer();
+        player = warming;
+        warming.style.visibility = "hidden";
+        document.body.appendChild(warming);
+        warming.ruffle().load({ data: new Uint8Array(emptyMovie) }).catch(function () { }).then(function () {
+            bridge.warm();
+        });
+    }
+
     window.addEventListener("DOMContentLoaded", function () {
         new QWebChannel(qt.webChannelTransport, function (channel) {
             bridge = channel.objects.flash;
             bridge.loadMovie.connect(loadMovie);
             bridge.backgroundChanged.connect(setBackground);
             bridge.callMovie.connect(callMovie);
+            bridge.warmUp.connect(warmUp);
             bridge.ready();
         });
     });
