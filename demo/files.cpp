@@ -33,8 +33,11 @@ bool writeImage(const QDir& root, const QString& relative, const QImage& image)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, QFileInfo(relative).suffix().toLatin1());
-    writer.setQuality(92);
+    const QByteArray format = QFileInfo(relative).suffix().toLatin1();
+    QImageWriter writer(&buffer, format);
+    // A quality for photographs; for PNG it would only weaken the compression.
+    if (format == "jpg")
+        writer.setQuality(92);
     if (!writer.write(image))
         return reportFailure(root.absoluteFilePath(relative), writer.errorString());
     return writeFile(root, relative, bytes);

@@ -499,7 +499,7 @@ void writeTextbook(const QDir& root)
     int firstPage = 4;
     for (const SpreadSpec& spec : spreads()) {
         const QString name = pageNumber(firstPage) + QLatin1Char('-') + pageNumber(firstPage + 1);
-        const QString picture = QStringLiteral("data/textbook/pages/%1.jpg").arg(name);
+        const QString picture = QStringLiteral("data/textbook/pages/%1.png").arg(name);
         QList<QPolygonF> zones;
         writeImage(root, picture, drawSpread(spec, firstPage, &zones));
         const QString path = root.absoluteFilePath(QStringLiteral("data/textbook/%1.xml").arg(name));
