@@ -1,60 +1,93 @@
 #include "fixture.h"
 #include "partprinter.h"
+#include "pdfpages.h"
 
 #include <QDir>
 #include <QtTest>
+
+using Parts = QList<QStringList>;
+Q_DECLARE_METATYPE(Parts)
 
 class tst_PartPrinter : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void filesOfTheParts_data();
-    void filesOfTheParts();
+    void partsGoToFilesOfTheirOwn();
+    void finishJoinsThePartsIntoTheChosenFile_data();
+    void finishJoinsThePartsIntoTheChosenFile();
     void plainPrinterKeepsItsFile();
 };
 
-void tst_PartPrinter::filesOfTheParts_data()
+// While the parts print, the chosen file and its folder are left alone.
+void tst_PartPrinter::partsGoToFilesOfTheirOwn()
 {
-    QTest::addColumn<QString>("chosen");
-    QTest::addColumn<QStringList>("existing");
-    QTest::addColumn<QStringList>("parts");
-
-    QTest::newRow("pdf file") << "name.pdf" << QStringList()
-                              << QStringList { "name.pdf", "name-2.pdf", "name-3.pdf" };
-    QTest::newRow("existing files are skipped")
-        << "name.pdf" << QStringList { "name.pdf", "name-2.pdf", "name-4.pdf" }
-        << QStringList { "name.pdf", "name-3.pdf", "name-5.pdf" };
-    QTest::newRow("no suffix") << "notes" << QStringList() << QStringList { "notes", "notes-2", "notes-3" };
-    QTest::newRow("dots in the name")
-        << "ch.1.pdf" << QStringList() << QStringList { "ch.1.pdf", "ch.1-2.pdf" };
-    QTest::newRow("a link that leads nowhere is skipped")
-        << "link.pdf" << QStringList() << QStringList { "link.pdf", "link-3.pdf" };
-    QTest::newRow("chosen name ends in a number")
-        << "name-2.pdf" << QStringList() << QStringList { "name-2.pdf", "name-2-2.pdf" };
-}
-
-void tst_PartPrinter::filesOfTheParts()
-{
-    QFETCH(QString, chosen);
-    QFETCH(QStringList, existing);
-    QFETCH(QStringList, parts);
     FixtureInstallation fixture;
-    for (const QString& file : existing)
-        fixture.write(QStringLiteral("prints/") + file, "kept");
-    QDir folder(fixture.path());
-    QVERIFY(folder.mkpath(QStringLiteral("prints")) && folder.cd(QStringLiteral("prints")));
-    // Every folder also holds "link-2.pdf", a link that leads nowhere.
-    QVERIFY(QFile::link(
-        folder.filePath(QStringLiteral("nowhere")), folder.filePath(QStringLiteral("link-2.pdf"))));
-
+    const QString chosen = fixture.path(QStringLiteral("prints/name.pdf"));
+    QVERIFY(QDir().mkpath(fixture.path(QStringLiteral("prints"))));
     PartPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(folder.filePath(chosen));
-    for (const QString& part : parts) {
-        QCOMPARE(beginPrintPart(&printer), folder.filePath(part));
-        QCOMPARE(printer.outputFileName(), folder.filePath(part));
+    printer.setOutputFileName(chosen);
+    QStringList parts;
+    for (int i = 0; i < 3; ++i) {
+        const QString part = beginPrintPart(&printer);
+        QCOMPARE(printer.outputFileName(), part);
+        QVERIFY(!part.isEmpty() && !parts.contains(part));
+        QVERIFY(!part.startsWith(fixture.path(QStringLiteral("prints"))));
+        parts.append(part);
     }
+    QCOMPARE(QDir(fixture.path(QStringLiteral("prints"))).entryList(QDir::Files), QStringList());
+}
+
+// Each part's pages as the part's viewer printed them: kinds as pdfPageKinds names them,
+// "none" for a part that wrote no file, "damaged" for a file that is no PDF.
+void tst_PartPrinter::finishJoinsThePartsIntoTheChosenFile_data()
+{
+    QTest::addColumn<Parts>("parts");
+    QTest::addColumn<QStringList>("pages");
+
+    QTest::newRow("one part") << Parts { { "picture 30x20" } } << QStringList { "picture 30x20" };
+    QTest::newRow("pages of each part whole, parts in print order")
+        << Parts { { "text", "text" }, { "picture 30x20" }, { "text", "picture 40x10" } }
+        << QStringList { "text", "text", "picture 30x20", "text", "picture 40x10" };
+    QTest::newRow("a part that printed nothing is left out")
+        << Parts { { "picture 30x20" }, { "none" }, { "text" } } << QStringList { "picture 30x20", "text" };
+    QTest::newRow("a damaged part is left out")
+        << Parts { { "damaged" }, { "text" } } << QStringList { "text" };
+    QTest::newRow("nothing printed keeps the old file")
+        << Parts { { "none" }, { "damaged" } } << QStringList();
+}
+
+void tst_PartPrinter::finishJoinsThePartsIntoTheChosenFile()
+{
+    QFETCH(Parts, parts);
+    QFETCH(QStringList, pages);
+    FixtureInstallation fixture;
+    fixture.write(QStringLiteral("out.pdf"), "kept");
+    const QString chosen = fixture.path(QStringLiteral("out.pdf"));
+    PartPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(chosen);
+    for (const QStringList& part : qAsConst(parts)) {
+        QFile file(beginPrintPart(&printer));
+        if (part == QStringList { "none" })
+            continue;
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            part == QStringList { "damaged" } ? QByteArray("%PDF-1.4 no pages here") : pdfOfPages(part));
+    }
+    QString reason;
+    QCOMPARE(printer.finish(&reason), !pages.isEmpty());
+    QCOMPARE(reason.isEmpty(), !pages.isEmpty());
+    QCOMPARE(printer.outputFileName(), chosen);
+    QFile result(chosen);
+    QVERIFY(result.open(QIODevice::ReadOnly));
+    const QByteArray bytes = result.readAll();
+    if (pages.isEmpty())
+        QCOMPARE(bytes, QByteArray("kept"));
+    else
+        QCOMPARE(pdfPageKinds(bytes), pages);
+    QCOMPARE(QDir(fixture.path()).entryList(QStringList { "*.pdf" }, QDir::Files), QStringList { "out.pdf" });
 }
 
 // Printers the material viewer did not make, and printers that do not write to a file, are left
@@ -69,6 +102,8 @@ void tst_PartPrinter::plainPrinterKeepsItsFile()
     PartPrinter toDevice(QPrinter::ScreenResolution);
     QCOMPARE(beginPrintPart(&toDevice), QString());
     QCOMPARE(beginPrintPart(&toDevice), QString());
+    QCOMPARE(toDevice.outputFileName(), QString());
+    QVERIFY(toDevice.finish());
     QCOMPARE(toDevice.outputFileName(), QString());
 }
 

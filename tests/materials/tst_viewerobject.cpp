@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "flashdouble.h"
 #include "markbookmodel.h"
+#include "pdfpages.h"
 #include "processmodels.h"
 #include "pupildir.h"
 #include "pupilsession.h"
@@ -130,9 +131,10 @@ private slots:
     void mediaOutsideInstallationAreMissing();
     void printsPictureToPdf();
     void printsWebPageToPdf();
-    void everyPartGetsItsOwnPdf_data();
-    void everyPartGetsItsOwnPdf();
-    void webPageKeepsTheFileItStartedWith();
+    void oneFileHoldsEveryPart_data();
+    void oneFileHoldsEveryPart();
+    void webPagePictureAndMovieInOneFile();
+    void unwrittenFileIsReported();
     void cancelledPrintPrintsNothing();
 
 private:
@@ -510,31 +512,33 @@ void tst_ViewerObject::printsWebPageToPdf()
     QVERIFY(isPdf(pdf));
 }
 
-void tst_ViewerObject::everyPartGetsItsOwnPdf_data()
+void tst_ViewerObject::oneFileHoldsEveryPart_data()
 {
     QTest::addColumn<QByteArray>("media");
     QTest::addColumn<QStringList>("existing");
-    QTest::addColumn<QStringList>("printed");
+    QTest::addColumn<QStringList>("pages");
 
     const QByteArray picture = "<media file=\"picture.png\" printable=\"true\"/>";
     const QByteArray pictureAndText = picture + "<media file=\"text.html\" col=\"1\"/>";
-    QTest::newRow("one part writes the chosen file") << picture << QStringList() << QStringList { "out.pdf" };
+    QTest::newRow("one part writes the chosen file")
+        << picture << QStringList() << QStringList { "picture 300x200" };
     QTest::newRow("the chosen file is replaced")
-        << picture << QStringList { "out.pdf" } << QStringList { "out.pdf" };
+        << picture << QStringList { "out.pdf" } << QStringList { "picture 300x200" };
+    // The picture prints first; the text and the comment follow, a part each.
     QTest::newRow("picture, text and comment")
-        << pictureAndText << QStringList() << QStringList { "out.pdf", "out-2.pdf", "out-3.pdf" };
-    QTest::newRow("files already there are kept")
-        << pictureAndText << QStringList { "out-2.pdf", "out-4.pdf" }
-        << QStringList { "out.pdf", "out-3.pdf", "out-5.pdf" };
+        << pictureAndText << QStringList() << QStringList { "picture 300x200", "text", "text" };
+    QTest::newRow("other files in the folder are kept")
+        << pictureAndText << QStringList { "out-2.pdf", "notes.pdf" }
+        << QStringList { "picture 300x200", "text", "text" };
 }
 
-// A printer that writes to a file would start it again for every part; each part after the
-// first goes to a file of its own, in print order, and no other file is touched.
-void tst_ViewerObject::everyPartGetsItsOwnPdf()
+// A printer that writes to a file would start it again for every part; the chosen file holds
+// every part's pages in print order, and no other file is touched.
+void tst_ViewerObject::oneFileHoldsEveryPart()
 {
     QFETCH(QByteArray, media);
     QFETCH(QStringList, existing);
-    QFETCH(QStringList, printed);
+    QFETCH(QStringList, pages);
     fixture->write(
         QStringLiteral("data/objects/p1/picture.png"), pngBytes(solidImage(300, 200, Qt::darkGreen)));
     fixture->write(QStringLiteral("data/objects/p1/text.html"), "<p>Текст материала</p>");
@@ -551,33 +555,31 @@ void tst_ViewerObject::everyPartGetsItsOwnPdf()
     acceptNextPrintDialog(folder + QStringLiteral("/out.pdf"));
     viewer.printer();
 
-    QStringList all = existing + printed;
+    QStringList all = existing + QStringList { "out.pdf" };
     all.removeDuplicates();
     all.sort();
     QCOMPARE(filesIn(folder), all);
-    for (const QString& file : printed)
-        QVERIFY2(isPdf(folder + QLatin1Char('/') + file), qPrintable(file));
+    QCOMPARE(pdfPageKinds(fileBytes(folder + QStringLiteral("/out.pdf"))), pages);
     for (const QString& file : existing)
-        if (!printed.contains(file))
+        if (file != QLatin1String("out.pdf"))
             QCOMPARE(fileBytes(folder + QLatin1Char('/') + file), QByteArray("kept"));
-    // The picture prints first, as an image; the text and the comment follow, as text.
-    QVERIFY(fileBytes(folder + QStringLiteral("/out.pdf")).contains("/Image"));
-    for (int i = 1; i < printed.size(); ++i)
-        QVERIFY(fileBytes(folder + QLatin1Char('/') + printed.at(i)).contains("/Font"));
 }
 
-// A web page is ready to print only after the parts behind it have printed; it still lands in
-// the file that was its own when it started, and the parts behind it keep theirs.
-void tst_ViewerObject::webPageKeepsTheFileItStartedWith()
+// A web page is ready to print only after the parts behind it have printed; its pages still
+// come first, whole, and the picture's and the movie's follow in their order.
+void tst_ViewerObject::webPagePictureAndMovieInOneFile()
 {
     fixture->write(QStringLiteral("data/objects/w1/page.htm"),
-        "<html><body><h1>Страница</h1><p>Text of the page.</p></body></html>");
+        "<html><body><h1>Страница</h1><p style=\"page-break-after: always\">Text of the page.</p>"
+        "<p>Its second page.</p></body></html>");
     fixture->write(
         QStringLiteral("data/objects/w1/picture.png"), pngBytes(solidImage(300, 200, Qt::darkGreen)));
+    fixture->write(QStringLiteral("data/objects/w1/movie.swf"), "FWS");
     writeObject(QStringLiteral("w1"),
-        description("<media file=\"page.htm\" printable=\"true\"/><media file=\"picture.png\" col=\"1\"/>"));
+        description("<media file=\"page.htm\" printable=\"true\"/><media file=\"picture.png\" col=\"1\"/>"
+                    "<media file=\"movie.swf\" col=\"2\"/>"));
     ViewerObject viewer(0, nullptr);
-    viewer.resize(600, 400);
+    viewer.resize(900, 400);
     viewer.show();
     viewer.loadObject(QStringLiteral("w1"));
     auto* web = viewer.findChild<ViewerWeb*>();
@@ -592,13 +594,35 @@ void tst_ViewerObject::webPageKeepsTheFileItStartedWith()
     QVERIFY(printed.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(printed.count(), 1, 20000);
 
-    QCOMPARE(filesIn(folder), (QStringList { "out-2.pdf", "out.pdf" }));
-    QVERIFY(isPdf(folder + QStringLiteral("/out.pdf")));
-    QVERIFY(isPdf(folder + QStringLiteral("/out-2.pdf")));
-    const QByteArray page = fileBytes(folder + QStringLiteral("/out.pdf"));
-    const QByteArray picture = fileBytes(folder + QStringLiteral("/out-2.pdf"));
-    QVERIFY(!page.contains("/Subtype /Image"));
-    QVERIFY(picture.contains("/Subtype /Image"));
+    QCOMPARE(filesIn(folder), QStringList { "out.pdf" });
+    const QStringList pages = pdfPageKinds(fileBytes(folder + QStringLiteral("/out.pdf")));
+    QCOMPARE(pages.size(), 4);
+    QCOMPARE(pages.mid(0, 3), (QStringList { "text", "text", "picture 300x200" }));
+    // The movie is drawn as it is on screen, scaled to the page.
+    QVERIFY2(pages.at(3).startsWith(QLatin1String("picture ")) && pages.at(3) != pages.at(2),
+        qPrintable(pages.at(3)));
+}
+
+// The parts print, but the chosen file's folder is gone: the pupil is told, nothing is written.
+void tst_ViewerObject::unwrittenFileIsReported()
+{
+    fixture->write(QStringLiteral("data/objects/p1/picture.png"), pngBytes(solidImage(30, 20, Qt::blue)));
+    writeObject(QStringLiteral("p1"), description("<media file=\"picture.png\" printable=\"true\"/>"));
+    ViewerObject viewer(0, nullptr);
+    viewer.loadObject(QStringLiteral("p1"));
+    const QString pdf = fixture->path(QStringLiteral("gone/out.pdf"));
+    QString text;
+    acceptNextPrintDialog(pdf);
+    QTimer::singleShot(200, [&text] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->windowTitle() + QLatin1Char('|') + box->text();
+            box->accept();
+        }
+    });
+    viewer.printer();
+    QVERIFY2(text.startsWith(QStringLiteral("Печать|Файл ") + pdf + QStringLiteral(" не записан: ")),
+        qPrintable(text));
+    QVERIFY(!QFileInfo::exists(fixture->path(QStringLiteral("gone"))));
 }
 
 void tst_ViewerObject::cancelledPrintPrintsNothing()

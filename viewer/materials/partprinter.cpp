@@ -1,31 +1,59 @@
 #include "partprinter.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "pdfjoin.h"
+#include "wholefile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <utility>
 
 PartPrinter::PartPrinter(PrinterMode mode)
     : QPrinter(mode)
 { }
 
+PartPrinter::~PartPrinter() = default;
+
 QString PartPrinter::beginPart()
 {
-    if (outputFileName().isEmpty())
-        return QString();
     if (chosenFile.isEmpty()) {
+        if (outputFileName().isEmpty())
+            return QString();
         chosenFile = outputFileName();
-        return chosenFile;
+        partsFolder = std::make_unique<QTemporaryDir>();
     }
-    // "name.pdf" → "name-<n>.pdf" with the next number that names nothing yet (a link that
-    // leads nowhere names something too).
-    const QFileInfo chosen(chosenFile);
-    const QString suffix = chosen.suffix().isEmpty() ? QString() : QLatin1Char('.') + chosen.suffix();
-    QFileInfo part;
-    do {
-        part.setFile(chosen.dir(),
-            chosen.completeBaseName() + QLatin1Char('-') + QString::number(++lastNumber) + suffix);
-    } while (part.exists() || part.isSymLink());
-    setOutputFileName(part.filePath());
-    return part.filePath();
+    // Without a folder for the parts they print to the null device and finish reports that
+    // nothing was printed; an empty name would send them to a real printer instead.
+    partFiles.append(partsFolder->isValid()
+            ? partsFolder->filePath(QStringLiteral("part-%1.pdf").arg(partFiles.size() + 1))
+            : QStringLiteral("/dev/null"));
+    setOutputFileName(partFiles.last());
+    return partFiles.last();
+}
+
+bool PartPrinter::finish(QString* reason)
+{
+    if (chosenFile.isEmpty())
+        return true;
+    const QString chosen = std::exchange(chosenFile, QString());
+    QList<QByteArray> parts;
+    for (const QString& part : qAsConst(partFiles)) {
+        // A part that could not print (a page that gave no PDF) has no file and no pages.
+        QFile file(part);
+        if (file.open(QIODevice::ReadOnly))
+            parts.append(file.readAll());
+    }
+    partsFolder.reset();
+    partFiles.clear();
+    setOutputFileName(chosen);
+    const QByteArray joined = joinPdfDocuments(parts);
+    if (joined.isEmpty()) {
+        if (reason)
+            *reason = QCoreApplication::translate("PartPrinter", "ни одна страница не напечатана");
+        return false;
+    }
+    return WholeFile::save(chosen, joined, reason);
 }
 
 QString beginPrintPart(QPrinter* printer)

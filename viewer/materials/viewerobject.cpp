@@ -43,14 +43,16 @@ bool validCell(int first, int span)
     return first >= 0 && span >= 1 && span <= maxGridCells && first <= maxGridCells - span;
 }
 
-// Keeps the printer of one print alive until every web page printing on it has finished:
-// web pages print asynchronously, after the print request has returned.
+// Keeps the printer of one print alive until every web page printing on it has finished (web
+// pages print asynchronously, after the print request has returned), then finishes the print;
+// a file that could not be written is reported over the viewer.
 class PrintJob final : public QObject
 {
 public:
-    explicit PrintJob(QObject* owner)
+    explicit PrintJob(QWidget* owner)
         : QObject(owner)
         , printer(QPrinter::ScreenResolution)
+        , viewer(owner)
     { }
 
     void waitFor(ViewerWeb* web)
@@ -76,10 +78,18 @@ private:
     void finished(QObject* web)
     {
         waiting.remove(web);
-        if (released && waiting.isEmpty())
-            deleteLater();
+        if (!released || !waiting.isEmpty())
+            return;
+        QString reason;
+        const bool written = printer.finish(&reason);
+        const QString file = printer.outputFileName();
+        deleteLater();
+        if (!written)
+            QMessageBox::warning(viewer, ViewerObject::tr("Печать"),
+                ViewerObject::tr("Файл %1 не записан: %2.").arg(file, reason));
     }
 
+    QWidget* viewer;
     QSet<QObject*> waiting;
     bool released = false;
 };

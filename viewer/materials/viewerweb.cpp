@@ -29,7 +29,7 @@ void ViewerWeb::print(QPrinter* printer)
         return;
     }
     // The page is ready only after the other parts of the material have printed and moved the
-    // printer on to their own files: it is written to the file that is its own now.
+    // printer on to their own files: it is written to the part's file it started with.
     page()->printToPdf(
         [done, file](const QByteArray& pdf) {
             if (!pdf.isEmpty())
