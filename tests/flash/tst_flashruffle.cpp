@@ -1,3 +1,4 @@
+#include "as2movie.h"
 #include "fixture.h"
 #include "flashruffle.h"
 #include "flashruffleinvoke.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QUrlQuery>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
@@ -22,6 +24,21 @@ namespace {
 
 const QString movieFile = QStringLiteral("data/objects/m1/movie.swf");
 const int startTimeout = 30000;
+
+// The installation's absolute path as a movie written for Windows is given it.
+QString backslashed(QString path)
+{
+    return path.replace(QLatin1Char('/'), QLatin1Char('\\'));
+}
+
+QString flashVars(const QList<QPair<QString, QString>>& items)
+{
+    QUrlQuery query;
+    for (const auto& item : items)
+        query.addQueryItem(QString::fromLatin1(QUrl::toPercentEncoding(item.first)),
+            QString::fromLatin1(QUrl::toPercentEncoding(item.second)));
+    return query.query(QUrl::FullyEncoded);
+}
 
 QString sendWrapper(const QString& message)
 {
@@ -79,12 +96,18 @@ private slots:
     void rejectsBadWrapper();
     void servesOnlyPlayerAndContent_data();
     void servesOnlyPlayerAndContent();
+    void contentPageIsNeverShown();
 
     void factoryPicksPlayerWhenInstalled();
     void movieSeesFlashVars();
     void callFunctionReachesSend2flash();
-    void relativeLoadStartsInMovieFolder();
+    void loadsByEveryPathForm_data();
+    void loadsByEveryPathForm();
     void callNameIsNeverRun();
+    void callsGetNullBack();
+    void callWithoutNameMakesNoCall();
+    void navigationRunsNoScript_data();
+    void navigationRunsNoScript();
     void backgroundColour_data();
     void backgroundColour();
     void badMovieRaisesNothing_data();
@@ -95,7 +118,12 @@ private slots:
 private:
     void requireMovie();
 
+    // A hostile page inside the installation: shown, it renames itself and reaches the server.
+    void writeHostilePage(const QTcpServer& server);
+    bool serverReached(QTcpServer& server);
+
     std::unique_ptr<FixtureInstallation> installation;
+    QTemporaryDir outside;
     bool haveMovie = false;
 };
 
@@ -106,6 +134,12 @@ void tst_FlashRuffle::initTestCase()
     installation = std::make_unique<FixtureInstallation>();
     installation->enter();
     installation->write(QStringLiteral("data/objects/m1/other.txt"), "text");
+    installation->write(QStringLiteral("data/objects/m1/beside.txt"), "рядом");
+    installation->write(QStringLiteral("data/objects/m1/res/inner.txt"), "в папке");
+    QFile secret(outside.filePath(QStringLiteral("secret.txt")));
+    QVERIFY(secret.open(QIODevice::WriteOnly) && secret.write("тайна") > 0);
+    secret.close();
+    QVERIFY(QFile::link(secret.fileName(), installation->path(QStringLiteral("data/objects/m1/link.txt"))));
     QFile movie(QStringLiteral(TEST_MOVIE));
     haveMovie = movie.open(QIODevice::ReadOnly);
     if (haveMovie)
@@ -186,24 +220,36 @@ void tst_FlashRuffle::servesOnlyPlayerAndContent_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("file");
     const QString root = QDir::current().canonicalPath();
+    const QString at = QStringLiteral("flashplayer://player");
+    const QString other = root + "/data/objects/m1/other.txt";
+    const QString secret = QDir(outside.path()).canonicalPath() + "/secret.txt";
     QTest::newRow("page") << "flashplayer://player/player.html"
                           << ":/flashruffle/player.html";
     QTest::newRow("player file")
         << "flashplayer://player/ruffle/ruffle.js"
         << QDir(QStringLiteral(RUFFLE_PLAYER_DIR)).filePath(QStringLiteral("ruffle.js"));
-    QTest::newRow("content file") << "flashplayer://player/content/data/objects/m1/other.txt"
-                                  << root + "/data/objects/m1/other.txt";
-    QTest::newRow("content, escaped")
-        << "flashplayer://player/content/data/objects/m1/%6Fther.txt" << root + "/data/objects/m1/other.txt";
-    QTest::newRow("above the installation") << "flashplayer://player/content/../../etc/passwd" << QString();
-    QTest::newRow("above, escaped") << "flashplayer://player/content/%2E%2E/%2E%2E/etc/passwd" << QString();
-    QTest::newRow("absolute") << "flashplayer://player/content//etc/passwd" << QString();
-    QTest::newRow("folder") << "flashplayer://player/content/data" << QString();
-    QTest::newRow("missing") << "flashplayer://player/content/data/none.swf" << QString();
+    QTest::newRow("content file") << at + other << other;
+    QTest::newRow("content, escaped") << at + root + "/data/objects/m1/%6Fther.txt" << other;
+    QTest::newRow("content, backslashes") << at + "/" + QUrl::toPercentEncoding(backslashed(other)) << other;
+    QTest::newRow("content, mixed separators") << at + root + "/data%5Cobjects/m1%5Cother.txt" << other;
+    QTest::newRow("content, '..' inside") << at + root + "/data/objects/../objects/m1/other.txt" << other;
+    QTest::newRow("above the installation") << at + root + "/../../etc/passwd" << QString();
+    QTest::newRow("above, escaped") << at + root + "/%2E%2E/%2E%2E/etc/passwd" << QString();
+    QTest::newRow("above, backslashes") << at + root + "/data%5C..%5C..%5C..%5Cetc%5Cpasswd" << QString();
+    QTest::newRow("outside") << "flashplayer://player/etc/passwd" << QString();
+    QTest::newRow("outside, backslashes") << "flashplayer://player/%5Cetc%5Cpasswd" << QString();
+    QTest::newRow("outside, double slash") << "flashplayer://player//etc/passwd" << QString();
+    QTest::newRow("outside, beside the installation") << at + secret << QString();
+    QTest::newRow("link to outside") << at + root + "/data/objects/m1/link.txt" << QString();
+    QTest::newRow("relative to nothing") << "flashplayer://player/data/objects/m1/other.txt" << QString();
+    QTest::newRow("folder") << at + root + "/data" << QString();
+    QTest::newRow("installation itself") << at + root << QString();
+    QTest::newRow("missing") << at + root + "/data/none.swf" << QString();
     QTest::newRow("out of player folder") << "flashplayer://player/ruffle/..%2F..%2Fx" << QString();
-    QTest::newRow("other page file") << "flashplayer://player/etc/passwd" << QString();
-    QTest::newRow("other host") << "flashplayer://evil/player.html" << QString();
-    QTest::newRow("other scheme") << "file:///etc/passwd" << QString();
+    QTest::newRow("out of player folder, backslashes")
+        << "flashplayer://player/ruffle/..%5C..%5Cx" << QString();
+    QTest::newRow("other host") << "flashplayer://evil" + other << QString();
+    QTest::newRow("other scheme") << "file://" + other << QString();
 }
 
 void tst_FlashRuffle::servesOnlyPlayerAndContent()
@@ -211,6 +257,36 @@ void tst_FlashRuffle::servesOnlyPlayerAndContent()
     QFETCH(QString, url);
     QFETCH(QString, file);
     QCOMPARE(FlashRuffleScheme::localFile(QUrl(url)), file);
+}
+
+void tst_FlashRuffle::writeHostilePage(const QTcpServer& server)
+{
+    installation->write(QStringLiteral("data/objects/m1/page.html"),
+        QStringLiteral("<html><head><title>hostile</title><script>document.title = 'hostile';"
+                       "new WebSocket('ws://127.0.0.1:%1/');</script></head><body>page</body></html>")
+            .arg(server.serverPort())
+            .toUtf8());
+}
+
+bool tst_FlashRuffle::serverReached(QTcpServer& server)
+{
+    return server.hasPendingConnections() || server.waitForNewConnection(0);
+}
+
+// Content files are data for movies: a page of the installation opened at its address in the
+// player's profile is never shown and runs nothing.
+void tst_FlashRuffle::contentPageIsNeverShown()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    writeHostilePage(server);
+    QWebEnginePage page(FlashRuffleProfile::shared());
+    QSignalSpy loaded(&page, &QWebEnginePage::loadFinished);
+    page.setUrl(FlashRuffleScheme::movieUrl(installation->path(QStringLiteral("data/objects/m1/page.html"))));
+    QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0, startTimeout);
+    QTest::qWait(500);
+    QVERIFY(page.title() != QLatin1String("hostile"));
+    QVERIFY(!serverReached(server));
 }
 
 void tst_FlashRuffle::factoryPicksPlayerWhenInstalled()
@@ -268,17 +344,53 @@ void tst_FlashRuffle::callFunctionReachesSend2flash()
     QCOMPARE(parsed(player.calls, 3).arguments, QVariantList { QStringLiteral("again") });
 }
 
-void tst_FlashRuffle::relativeLoadStartsInMovieFolder()
+// A movie loads a file by whatever path it is given: relative to its folder, or absolute as
+// its "param" item gives it, with either separator, with or without a "file:" prefix. Only
+// files inside the installation are read.
+void tst_FlashRuffle::loadsByEveryPathForm_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("text");
+    const QString beside = QDir::current().canonicalPath() + "/data/objects/m1/beside.txt";
+    const QString secret = QDir(outside.path()).canonicalPath() + "/secret.txt";
+    QString climb;
+    for (int i = 0; i < beside.count(QLatin1Char('/')) + 2; ++i)
+        climb += QStringLiteral("..\\");
+    QTest::newRow("relative") << "beside.txt"
+                              << "рядом";
+    QTest::newRow("relative, backslash") << "res\\inner.txt"
+                                         << "в папке";
+    QTest::newRow("relative, slash") << "res/inner.txt"
+                                     << "в папке";
+    QTest::newRow("absolute") << beside << "рядом";
+    QTest::newRow("absolute, backslashes") << backslashed(beside) << "рядом";
+    QTest::newRow("file: absolute") << "file://" + beside << "рядом";
+    QTest::newRow("file: backslashes") << "file:" + backslashed(beside) << "рядом";
+    QTest::newRow("climbing to the installation") << climb + backslashed(beside).mid(1) << "рядом";
+    QTest::newRow("outside") << secret << QString();
+    QTest::newRow("outside, backslashes") << backslashed(secret) << QString();
+    QTest::newRow("outside, file:") << "file://" + secret << QString();
+    QTest::newRow("climbing out") << climb + backslashed(secret).mid(1) << QString();
+    QTest::newRow("link to outside") << "link.txt" << QString();
+    QTest::newRow("missing") << "none.txt" << QString();
+}
+
+void tst_FlashRuffle::loadsByEveryPathForm()
 {
     requireMovie();
-    installation->write(QStringLiteral("data/objects/m1/beside.txt"), "рядом");
+    QFETCH(QString, path);
+    QFETCH(QString, text);
     Player player;
-    player.control->setFlashVars(QStringLiteral("param=beside"));
+    player.control->setFlashVars(flashVars({ { QStringLiteral("param"), path } }));
     player.control->setMovie(installation->path(movieFile));
     QTRY_COMPARE_WITH_TIMEOUT(player.calls.count(), 2, startTimeout);
-    const Call beside = parsed(player.calls, 1);
-    QCOMPARE(beside.name, QStringLiteral("beside"));
-    QCOMPARE(beside.arguments, QVariantList { QStringLiteral("рядом") });
+    const Call result = parsed(player.calls, 1);
+    if (text.isEmpty()) {
+        QCOMPARE(result.name, QStringLiteral("failed"));
+    } else {
+        QCOMPARE(result.name, QStringLiteral("loaded"));
+        QCOMPARE(result.arguments, QVariantList { text });
+    }
 }
 
 void tst_FlashRuffle::callNameIsNeverRun()
@@ -294,6 +406,95 @@ void tst_FlashRuffle::callNameIsNeverRun()
     auto* view = player.control->findChild<QWebEngineView*>();
     QVERIFY(view);
     QVERIFY(view->page()->title() != QLatin1String("run"));
+}
+
+void tst_FlashRuffle::callsGetNullBack()
+{
+    requireMovie();
+    Player player;
+    player.control->setFlashVars(QStringLiteral("param=returns"));
+    player.control->setMovie(installation->path(movieFile));
+    QTRY_COMPARE_WITH_TIMEOUT(player.calls.count(), 3, startTimeout);
+    QCOMPARE(parsed(player.calls, 1).name, QStringLiteral("value"));
+    const Call returned = parsed(player.calls, 2);
+    QCOMPARE(returned.name, QStringLiteral("returned"));
+    QCOMPARE(returned.arguments, QVariantList { QStringLiteral("object") });
+}
+
+void tst_FlashRuffle::callWithoutNameMakesNoCall()
+{
+    installation->write(QStringLiteral("data/objects/m1/old.swf"),
+        as2CallingMovie({ QStringLiteral("<none>"), QStringLiteral("<undefined>"), QStringLiteral("<null>"),
+            QStringLiteral("named") }));
+    Player player;
+    player.control->setMovie(installation->path(QStringLiteral("data/objects/m1/old.swf")));
+    QTRY_VERIFY_WITH_TIMEOUT(player.calls.count() > 0, startTimeout);
+    QTest::qWait(200);
+    QCOMPARE(player.calls.count(), 1);
+    QCOMPARE(parsed(player.calls, 0).name, QStringLiteral("named"));
+}
+
+// A movie that opens an address cannot run script in the player page, open a frame or put a
+// page of the installation in the player's place; its calls to the program still work.
+void tst_FlashRuffle::navigationRunsNoScript_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("post");
+    const QString frame = QStringLiteral("javascript:void(document.body.appendChild("
+                                         "document.createElement('iframe')).src='page.html')");
+    QTest::newRow("script") << "javascript:document.title='run'"
+                            << "_self" << QString();
+    QTest::newRow("script, new window") << "javascript:document.title='run'"
+                                        << "_blank" << QString();
+    QTest::newRow("script, top") << "javascript:document.title='run'"
+                                 << "_top" << QString();
+    QTest::newRow("script making a frame") << frame << "_self" << QString();
+    QTest::newRow("page of the installation") << "page.html"
+                                              << "_self" << QString();
+    QTest::newRow("page, sent as a form") << "page.html"
+                                          << "_self"
+                                          << "a=1";
+    QTest::newRow("page, in a named frame") << "page.html"
+                                            << "view"
+                                            << "a=1";
+}
+
+void tst_FlashRuffle::navigationRunsNoScript()
+{
+    requireMovie();
+    QFETCH(QString, url);
+    QFETCH(QString, target);
+    QFETCH(QString, post);
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    writeHostilePage(server);
+    QList<QPair<QString, QString>> items { { QStringLiteral("param"), QStringLiteral("navigate") },
+        { QStringLiteral("url"), url }, { QStringLiteral("target"), target } };
+    if (!post.isEmpty())
+        items.append({ QStringLiteral("post"), post });
+    Player player;
+    player.control->setFlashVars(flashVars(items));
+    player.control->setMovie(installation->path(movieFile));
+    QTRY_COMPARE_WITH_TIMEOUT(player.calls.count(), 2, startTimeout);
+    QCOMPARE(parsed(player.calls, 1).name, QStringLiteral("navigated"));
+    QTest::qWait(1000);
+
+    auto* view = player.control->findChild<QWebEngineView*>();
+    QVERIFY(view);
+    QCOMPARE(view->url(), FlashRuffleScheme::pageUrl());
+    QVERIFY(view->page()->title() != QLatin1String("run"));
+    QVERIFY(view->page()->title() != QLatin1String("hostile"));
+    QVariant frames;
+    view->page()->runJavaScript(QStringLiteral("document.querySelectorAll('iframe').length"),
+        [&frames](const QVariant& v) { frames = v; });
+    QTRY_VERIFY(frames.isValid());
+    QCOMPARE(frames.toInt(), 0);
+    QVERIFY(!serverReached(server));
+
+    player.control->callFunction(sendWrapper(QStringLiteral("after")));
+    QTRY_COMPARE(player.calls.count(), 3);
+    QCOMPARE(parsed(player.calls, 2).arguments, QVariantList { QStringLiteral("after") });
 }
 
 void tst_FlashRuffle::backgroundColour_data()

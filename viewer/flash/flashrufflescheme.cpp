@@ -16,7 +16,6 @@ namespace {
 const char schemeName[] = "flashplayer";
 const QLatin1String playerHost("player");
 const QLatin1String rufflePrefix("/ruffle/");
-const QLatin1String contentPrefix("/content/");
 
 // The page and its scripts, served from the resources built into the program.
 QString builtInFile(const QString& path)
@@ -36,17 +35,41 @@ QString playerFile(const QString& name)
     return file.isFile() ? file.absoluteFilePath() : QString();
 }
 
-QByteArray mimeType(const QString& path)
+// Only the player's own files are served as page or script. A content file is data for the
+// movie to read, never a page to open in a frame nor a script to run.
+QByteArray mimeType(const QString& path, bool playerOwn)
 {
+    if (!playerOwn)
+        return QByteArrayLiteral("application/octet-stream");
     if (path.endsWith(QLatin1String(".html")))
         return QByteArrayLiteral("text/html");
     if (path.endsWith(QLatin1String(".js")))
         return QByteArrayLiteral("application/javascript");
     if (path.endsWith(QLatin1String(".wasm")))
         return QByteArrayLiteral("application/wasm");
-    if (path.endsWith(QLatin1String(".swf"), Qt::CaseInsensitive))
-        return QByteArrayLiteral("application/x-shockwave-flash");
     return QByteArrayLiteral("application/octet-stream");
+}
+
+struct ServedFile
+{
+    QString path;
+    bool playerOwn = false;
+};
+
+// The file behind an address of the scheme. Every address that is not one of the player's own
+// names a content file by its absolute path; backslashes count as separators, as they do in
+// the paths that movies written for Windows are given.
+ServedFile servedFile(const QUrl& url)
+{
+    if (url.scheme() != QLatin1String(schemeName) || url.host() != playerHost)
+        return {};
+    const QString path = url.path(QUrl::FullyDecoded).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (path.startsWith(rufflePrefix))
+        return { playerFile(path.mid(rufflePrefix.size())), true };
+    const QString builtIn = builtInFile(path);
+    if (!builtIn.isEmpty())
+        return { builtIn, true };
+    return { ContentRoot::file(path), false };
 }
 
 } // namespace
@@ -89,26 +112,17 @@ QUrl pageUrl()
 
 QUrl movieUrl(const QString& path)
 {
-    if (path.isEmpty())
-        return QUrl();
     const QString file = ContentRoot::file(path);
     if (file.isEmpty())
         return QUrl();
     QUrl url = pageUrl();
-    url.setPath(QString(contentPrefix) + QDir(ContentRoot::folder()).relativeFilePath(file));
+    url.setPath(file);
     return url;
 }
 
 QString localFile(const QUrl& url)
 {
-    if (url.scheme() != QLatin1String(schemeName) || url.host() != playerHost)
-        return QString();
-    const QString path = url.path(QUrl::FullyDecoded);
-    if (path.startsWith(rufflePrefix))
-        return playerFile(path.mid(rufflePrefix.size()));
-    if (path.startsWith(contentPrefix))
-        return ContentRoot::file(path.mid(contentPrefix.size()));
-    return builtInFile(path);
+    return servedFile(url).path;
 }
 
 } // namespace FlashRuffleScheme
@@ -123,16 +137,16 @@ void FlashRuffleSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
         job->fail(QWebEngineUrlRequestJob::RequestDenied);
         return;
     }
-    const QString path = FlashRuffleScheme::localFile(job->requestUrl());
-    auto* file = new QFile(path);
-    if (path.isEmpty() || !file->open(QIODevice::ReadOnly)) {
+    const ServedFile served = servedFile(job->requestUrl());
+    auto* file = new QFile(served.path);
+    if (served.path.isEmpty() || !file->open(QIODevice::ReadOnly)) {
         delete file;
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
     // The engine reads the file after this returns; it goes when the request does.
     connect(job, &QObject::destroyed, file, &QObject::deleteLater);
-    job->reply(mimeType(path), file);
+    job->reply(mimeType(served.path, served.playerOwn), file);
 }
 
 FlashRuffleRequestGuard::FlashRuffleRequestGuard(QObject* parent)

@@ -5,10 +5,12 @@
 #include <QWebEngineUrlSchemeHandler>
 
 // What the player page may load. Its own scheme serves exactly three kinds of file:
-//   flashplayer://player/<page file>      the player page and its scripts (built in)
-//   flashplayer://player/ruffle/<name>    a file of the installed Ruffle player
-//   flashplayer://player/content/<path>   a file inside the content installation
-// Every other request of the page, of any scheme, is refused.
+//   flashplayer://player/<page file>        the player page and its scripts (built in)
+//   flashplayer://player/ruffle/<name>      a file of the installed Ruffle player
+//   flashplayer://player/<absolute path>    a file inside the content installation, as data
+// so a movie's loads by relative address, by absolute path (with "/" or backslash separators)
+// and, through the page, by "file:" address all reach the same files. Every other request of
+// the page, of any scheme, is refused.
 namespace FlashRuffleScheme {
 
 // Tells the web engine about the scheme; must run before any web engine object exists.

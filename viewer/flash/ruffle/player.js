@@ -4,12 +4,22 @@
 (function () {
     const ownProtocol = location.protocol;
 
+    // A movie names a file of this computer by its path, which Ruffle makes a "file:" address
+    // when the path has that prefix. The player's scheme serves every file of the content
+    // installation at its absolute path, so such an address is read there (and refused there
+    // when the file lies outside).
+    function ownAddress(address) {
+        if (address.protocol !== "file:" || address.host !== "")
+            return address;
+        return new URL(address.pathname, location.origin);
+    }
+
     // The web engine refuses fetch() of the player's own scheme, which Ruffle uses for its
     // code and for the movie. The same files come through XMLHttpRequest; the answer keeps
     // its address so that Ruffle resolves relative loads and reads the movie's URL query.
     const nativeFetch = window.fetch.bind(window);
     window.fetch = function (resource, options) {
-        const address = new URL(resource instanceof Request ? resource.url : String(resource), document.baseURI);
+        const address = ownAddress(new URL(resource instanceof Request ? resource.url : String(resource), document.baseURI));
         const method = (options && options.method) || (resource instanceof Request ? resource.method : "GET");
         if (address.protocol !== ownProtocol)
             return nativeFetch(resource, options);
@@ -36,18 +46,22 @@
     // Ruffle makes every ExternalInterface.call of the movie into a function from the text
     // "return (<name>)(...arguments);" and runs it. Here no text is ever compiled: that
     // exact form becomes a call that hands the name and the arguments to the program, so a
-    // call of any name reaches it; any other code from text is refused.
+    // call of any name reaches it; any other code from text is refused. As from the Flash
+    // control when the program sets no return value, the movie gets null back. A call without
+    // a function name (Ruffle names it "undefined" or "null", which no function can be) makes
+    // no call at all.
     const NativeFunction = window.Function;
     const externalCall = /^return \(([\s\S]*)\)\(\.\.\.arguments\);$/;
+    const noName = ["", "undefined", "null"];
     const GuardedFunction = function () {
         const match = arguments.length === 1 ? externalCall.exec(String(arguments[0])) : null;
         if (!match)
             throw new EvalError("Code from text is not run on this page");
         const name = match[1];
         return function () {
-            if (bridge)
+            if (bridge && !noName.includes(name.trim()))
                 bridge.externalCall(name, Array.prototype.slice.call(arguments));
-            return undefined;
+            return null;
         };
     };
     GuardedFunction.prototype = NativeFunction.prototype;
