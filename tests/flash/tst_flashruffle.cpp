@@ -233,6 +233,8 @@ void tst_FlashRuffle::servesOnlyPlayerAndContent_data()
     QTest::newRow("content, backslashes") << at + "/" + QUrl::toPercentEncoding(backslashed(other)) << other;
     QTest::newRow("content, mixed separators") << at + root + "/data%5Cobjects/m1%5Cother.txt" << other;
     QTest::newRow("content, '..' inside") << at + root + "/data/objects/../objects/m1/other.txt" << other;
+    QTest::newRow("content, '..' inside, backslashes")
+        << at + root + "/data%5Cobjects%5C..%5Cobjects/m1/other.txt" << other;
     QTest::newRow("above the installation") << at + root + "/../../etc/passwd" << QString();
     QTest::newRow("above, escaped") << at + root + "/%2E%2E/%2E%2E/etc/passwd" << QString();
     QTest::newRow("above, backslashes") << at + root + "/data%5C..%5C..%5C..%5Cetc%5Cpasswd" << QString();
