@@ -13,8 +13,15 @@ bool save(const QString& path, const QByteArray& bytes, QString* reason)
     // Unbuffered, so that every write reaches the file system at once: a buffered save keeps a
     // small file in memory until commit, which on a full disk then reports success and leaves
     // an empty file in place of the old one.
-    const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-        && file.write(bytes) == bytes.size() && file.commit();
+    bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    // A write cut short (the disk filled up on the way) is followed by one more for the rest,
+    // which fails with the system's reason.
+    for (qint64 done = 0; saved && done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        saved = written > 0;
+        done += written;
+    }
+    saved = saved && file.commit();
     if (!saved && reason)
         *reason = file.errorString();
     return saved;

@@ -12,6 +12,11 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+
 namespace {
 
 const QString pupils = QStringLiteral("home/morvane/Ливорна/03/pupils/");
@@ -69,6 +74,7 @@ private slots:
     void rememberUpgradesSixteenToThirtyTwo();
     void rememberedPupilLogsInWithEnterAlone();
     void keyFileOfOtherSizeRefusedSilently();
+    void failedKeyFileSaveIsReported();
     void typingClearsPasswords();
     void escapeDoesNotClose();
     void rememberPrefixFromEnvironment();
@@ -175,6 +181,8 @@ void tst_WindowAuth::invalidNames_data()
     for (const QChar c : QStringLiteral("\\/:*?\"><|"))
         QTest::newRow(qPrintable(QStringLiteral("contains %1").arg(c))) << QStringLiteral("a%1b").arg(c);
     QTest::newRow("climbs out") << QStringLiteral("../../evil");
+    // No file system takes a file name that long: the folder cannot be made.
+    QTest::newRow("too long for a folder") << QString(300, QChar(0x044f));
 }
 
 void tst_WindowAuth::invalidNames()
@@ -302,6 +310,32 @@ void tst_WindowAuth::keyFileOfOtherSizeRefusedSilently()
     QVERIFY(watcher.messages.isEmpty());
     QVERIFY(!loggedIn(QStringLiteral("Вера")));
     QCOMPARE(keys(QStringLiteral("Вера")), QByteArray(20, 'k'));
+}
+
+// A key file that cannot be written (a full disk, here a file-size limit) is reported, and the
+// pupil, who would not be listed at the next start, is not logged in.
+void tst_WindowAuth::failedKeyFileSaveIsReported()
+{
+    WindowAuth window(nullptr);
+    Login login(window);
+    login.type(QStringLiteral("Аня"), QStringLiteral("секрет"), QStringLiteral("секрет"));
+    ModalWatcher watcher;
+    window.show();
+    rlimit previous {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit none = previous;
+    none.rlim_cur = 0;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &none), 0);
+    login.enter->click();
+    setrlimit(RLIMIT_FSIZE, &previous);
+    signal(SIGXFSZ, oldHandler);
+    QCOMPARE(watcher.messages,
+        QStringList { QStringLiteral("Ошибка: Не удалось сохранить пароль пользователя: ")
+            + QString::fromLocal8Bit(std::strerror(EFBIG)) });
+    QVERIFY(!loggedIn(QStringLiteral("Аня")));
+    QCOMPARE(keys(QStringLiteral("Аня")), QByteArray("missing"));
+    QVERIFY(window.isVisible());
 }
 
 void tst_WindowAuth::typingClearsPasswords()

@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "modalwatcher.h"
 #include "pupildir.h"
 #include "viewercomments.h"
 
@@ -309,11 +310,17 @@ void tst_ViewerComments::idThatIsNoFileNameTouchesNothing()
 void tst_ViewerComments::missingCommentsFolderSavesNothing()
 {
     QDir(fixture->path(QStringLiteral("home/pupil/comments"))).removeRecursively();
+    ModalWatcher watcher;
     {
         ViewerComments viewer(QStringLiteral("m1"), true, materialText, nullptr);
         writeComment(&viewer, QStringLiteral("text"));
     }
     QVERIFY(!QFileInfo::exists(fixture->path(QStringLiteral("home/pupil/comments"))));
+    // The comment that could not be saved is not lost in silence.
+    QCOMPARE(watcher.messages.size(), 1);
+    QVERIFY2(watcher.messages.first().startsWith(
+                 QStringLiteral("Ошибка: Не удалось сохранить комментарии к материалу: ")),
+        qPrintable(watcher.messages.first()));
 }
 
 QTEST_MAIN(tst_ViewerComments)

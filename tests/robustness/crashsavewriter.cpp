@@ -9,10 +9,12 @@
 // Options: --items <n> sets how many entries the file holds (by default a few hundred, so a save
 // takes a few milliseconds); --file-size-limit <bytes> makes every write beyond that size fail,
 // as on a full disk, before the file is saved. The exit code is 0 when the save reported
-// success, 1 when it reported failure.
+// success, 1 when it reported failure. Every message box the save shows is closed and its text
+// printed on standard error.
 
 #include "favoritesmodel.h"
 #include "markbookmodel.h"
+#include "modalwatcher.h"
 #include "pupildir.h"
 #include "pupilkeys.h"
 #include "spreadfile.h"
@@ -104,9 +106,10 @@ bool writeModel(const QDir& folder, const QString& name, int version, int chapte
 }
 
 // One comment viewer for the whole run, as a material's viewer lives on while the pupil edits.
+std::unique_ptr<ViewerComments> viewer;
+
 bool writeComments(const QDir& folder, int version)
 {
-    static std::unique_ptr<ViewerComments> viewer;
     if (!viewer) {
         pupilDir.setPath(folder.absolutePath());
         pupilDir.mkpath(QStringLiteral("comments"));
@@ -181,8 +184,15 @@ int main(int argc, char* argv[])
         return 2;
     const Writer write = writers().value(args.at(0));
     const QDir folder(args.at(1));
-    if (args.at(2) != QLatin1String("loop"))
-        return write(folder, args.at(2).toInt()) ? 0 : 1;
+    if (args.at(2) != QLatin1String("loop")) {
+        const std::unique_ptr<ModalWatcher> watcher = widgets ? std::make_unique<ModalWatcher>() : nullptr;
+        const bool saved = write(folder, args.at(2).toInt());
+        // The viewer's last save runs while its message boxes are still answered.
+        viewer.reset();
+        for (const QString& message : watcher ? watcher->messages : QStringList())
+            QTextStream(stderr) << message << "\n";
+        return saved ? 0 : 1;
+    }
 
     QTextStream out(stdout);
     out << "writing" << Qt::endl;

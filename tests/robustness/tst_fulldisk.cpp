@@ -11,6 +11,25 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+// Runs the writer with args; its exit code, and what it printed on standard error in *errors.
+int runWriter(const QStringList& args, QString* errors = nullptr)
+{
+    QProcess writer;
+    writer.start(QStringLiteral(CRASHSAVE_WRITER), args);
+    if (!writer.waitForFinished(60000) || writer.exitStatus() != QProcess::NormalExit)
+        return -1;
+    if (errors)
+        *errors = QString::fromUtf8(writer.readAllStandardError());
+    return writer.exitCode();
+}
+
+} // namespace
+
 class tst_FullDisk : public QObject
 {
     Q_OBJECT
@@ -25,24 +44,27 @@ void tst_FullDisk::failedSaveKeepsTheOldFile_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("file"); // as the writer names it inside its folder
     QTest::addColumn<int>("items");
+    QTest::addColumn<QString>("warning"); // what the pupil is told, where the writer saves from a window
 
     const struct
     {
         const char* kind;
         const char* file;
+        const char* warning;
     } kinds[] = {
-        { "markbook", "markbook.xml" },
-        { "favorites", "favorites.xml" },
-        { "comments", "comments/m1.cmt" },
-        { "pupil.keys", "pupil.keys" },
-        { "spread", "012-013.xml" },
+        { "markbook", "markbook.xml", "" },
+        { "favorites", "favorites.xml", "" },
+        { "comments", "comments/m1.cmt", "Ошибка: Не удалось сохранить комментарии к материалу: " },
+        { "pupil.keys", "pupil.keys", "" },
+        { "spread", "012-013.xml", "" },
     };
     // A small file fits in a write buffer, so only an unbuffered save sees its write fail; a
     // large one is written in several pieces.
     for (const auto& kind : kinds) {
-        QTest::addRow("%s, small", kind.kind) << kind.kind << kind.file << 3;
+        const QString warning = QString::fromUtf8(kind.warning);
+        QTest::addRow("%s, small", kind.kind) << kind.kind << kind.file << 3 << warning;
         if (qstrcmp(kind.kind, "pupil.keys") != 0)
-            QTest::addRow("%s, large", kind.kind) << kind.kind << kind.file << 600;
+            QTest::addRow("%s, large", kind.kind) << kind.kind << kind.file << 600 << warning;
     }
 }
 
@@ -51,14 +73,13 @@ void tst_FullDisk::failedSaveKeepsTheOldFile()
     QFETCH(QString, kind);
     QFETCH(QString, file);
     QFETCH(int, items);
+    QFETCH(QString, warning);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("comments")));
     const QString count = QString::number(items);
-    QCOMPARE(QProcess::execute(QStringLiteral(CRASHSAVE_WRITER),
-                 { QStringLiteral("--items"), count, kind, dir.path(), "0" }),
-        0);
+    QCOMPARE(runWriter({ QStringLiteral("--items"), count, kind, dir.path(), QStringLiteral("0") }), 0);
     const QString target = QDir(dir.path()).filePath(file);
     const QByteArray old = fileBytes(target);
     QVERIFY(!old.isEmpty());
@@ -66,12 +87,15 @@ void tst_FullDisk::failedSaveKeepsTheOldFile()
 
     // Half the old file's size: the new version, about as long, cannot be written whole.
     const QString limit = QString::number(old.size() / 2);
-    QCOMPARE(QProcess::execute(QStringLiteral(CRASHSAVE_WRITER),
-                 { QStringLiteral("--items"), count, QStringLiteral("--file-size-limit"), limit, kind,
-                     dir.path(), "1" }),
+    QString errors;
+    QCOMPARE(runWriter({ QStringLiteral("--items"), count, QStringLiteral("--file-size-limit"), limit, kind,
+                           dir.path(), QStringLiteral("1") },
+                 &errors),
         1);
     QCOMPARE(fileBytes(target), old);
     QCOMPARE(QDir(QFileInfo(target).path()).entryList(QDir::Files), filesBefore);
+    if (!warning.isEmpty())
+        QVERIFY2(errors.contains(warning + QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(errors));
 }
 
 QTEST_GUILESS_MAIN(tst_FullDisk)

@@ -5,7 +5,9 @@
 #include <QDomDocument>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -58,7 +60,8 @@ void tst_WholeFile::failedSaveKeepsOldFile()
     signal(SIGXFSZ, oldHandler);
 
     QVERIFY(!saved);
-    QVERIFY(!reason.isEmpty());
+    // The system's own words for the failure.
+    QCOMPARE(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
     QCOMPARE(fileBytes(fixture.path(QStringLiteral("file.xml"))), QByteArray("old"));
     QCOMPARE(QDir(fixture.path()).entryList(QDir::Files), QStringList { QStringLiteral("file.xml") });
 }

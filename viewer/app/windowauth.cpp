@@ -3,12 +3,12 @@
 #include "fileio.h"
 #include "pupilkeys.h"
 #include "titlebutton.h"
+#include "unsavedwork.h"
 #include "wholefile.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -132,13 +132,13 @@ void WindowAuth::changePupil(const QString& name)
         checkBoxRemember->show();
         return;
     }
-    QFile keys(keyFile(name));
+    const QByteArray keys = WholeFile::read(keyFile(name), PupilKeys::rememberedSize);
     if (keys.size() == PupilKeys::plainSize) {
         labelConfirm->hide();
         lineEditConfirm->hide();
         checkBoxRemember->show();
-    } else if (keys.size() == PupilKeys::rememberedSize && keys.open(QIODevice::ReadOnly)) {
-        lineEditPassword->setText(PupilKeys::tokenText(keys.read(PupilKeys::plainSize)));
+    } else if (keys.size() == PupilKeys::rememberedSize) {
+        lineEditPassword->setText(PupilKeys::tokenText(keys.left(int(PupilKeys::plainSize))));
         labelConfirm->hide();
         lineEditConfirm->hide();
         checkBoxRemember->hide();
@@ -161,16 +161,23 @@ void WindowAuth::selectPupil()
 
 bool WindowAuth::registerPupil(const QString& name, const QByteArray& digest)
 {
-    if (!acceptableNewName(name)) {
+    // A name whose folder cannot be made (longer than the file system allows, say) is as
+    // unusable as one with a forbidden character.
+    if (!acceptableNewName(name)
+        || !pupilDir.mkpath(pupilsFolder + QLatin1Char('/') + name + QStringLiteral("/comments"))) {
         showError(tr("Недопустимые символы в имени пользователя"));
         return false;
     }
-    pupilDir.mkpath(pupilsFolder + QLatin1Char('/') + name + QStringLiteral("/comments"));
     if (lineEditPassword->text() != lineEditConfirm->text()) {
         showError(tr("Пароли не совпадают"));
         return false;
     }
-    PupilKeys::write(keyFile(name), digest, checkBoxRemember->isChecked());
+    // A key file that could not be written leaves no pupil: the next start would not list it.
+    QString reason;
+    if (!PupilKeys::write(keyFile(name), digest, checkBoxRemember->isChecked(), &reason)) {
+        warnUnsavedWork(this, PupilWork::Password, reason);
+        return false;
+    }
     return true;
 }
 
@@ -184,8 +191,9 @@ bool WindowAuth::checkPupil(const QString& name, const QByteArray& digest)
     bool accepted = false;
     if (ok && stored.size() == PupilKeys::plainSize) {
         accepted = stored == digest;
-        if (accepted && checkBoxRemember->isChecked())
-            PupilKeys::write(path, digest, true);
+        QString reason;
+        if (accepted && checkBoxRemember->isChecked() && !PupilKeys::write(path, digest, true, &reason))
+            warnUnsavedWork(this, PupilWork::Password, reason);
     } else if (ok && stored.size() == PupilKeys::rememberedSize) {
         const QByteArray storedDigest = stored.mid(int(PupilKeys::plainSize));
         accepted = lineEditPassword->text() == PupilKeys::tokenText(PupilKeys::token(storedDigest))

@@ -12,12 +12,14 @@
 #include "sheettextbook.h"
 #include "shellslider.h"
 #include "titlebutton.h"
+#include "unsavedwork.h"
 #include "viewercontent.h"
 #include "viewerhitzone.h"
 #include "viewerobject.h"
 #include "windowhard.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QTabBar>
@@ -115,8 +117,10 @@ void WindowMain::createSheets()
     // Builds the pupil's favorites model from the pupil's folder.
     sheets[2].addWidget(new SheetFavorites);
     // A pupil without a markbook starts with every test of the contents, none taken yet.
-    if (!pupilDir.exists(QStringLiteral("markbook.xml")))
-        contentModel->saveMarkbookTemplate(pupilDir.filePath(QStringLiteral("markbook.xml")));
+    const QString markbook = pupilDir.filePath(QStringLiteral("markbook.xml"));
+    QString reason;
+    if (!QFileInfo::exists(markbook) && !contentModel->saveMarkbookTemplate(markbook, &reason))
+        warnUnsavedWork(this, PupilWork::Marks, reason);
     sheets[3].addWidget(new SheetMarkbook(this));
 
     centralStack->setContentsMargins(15, 7, 15, 15);

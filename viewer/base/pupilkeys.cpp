@@ -43,9 +43,9 @@ QString tokenText(const QByteArray& rememberToken)
     return QString::fromLatin1(WholeFile::beforeFirstNul(rememberToken));
 }
 
-bool write(const QString& path, const QByteArray& passwordDigest, bool remember)
+bool write(const QString& path, const QByteArray& passwordDigest, bool remember, QString* reason)
 {
-    return WholeFile::save(path, remember ? token(passwordDigest) + passwordDigest : passwordDigest);
+    return WholeFile::save(path, remember ? token(passwordDigest) + passwordDigest : passwordDigest, reason);
 }
 
 } // namespace PupilKeys

@@ -22,7 +22,8 @@ QByteArray token(const QByteArray& digest);
 // The token as the password field shows it: its bytes up to the first zero, as Latin-1.
 QString tokenText(const QByteArray& token);
 
-// Writes the key file whole: the token first when remember is set, then the digest.
-bool write(const QString& path, const QByteArray& digest, bool remember);
+// Writes the key file whole: the token first when remember is set, then the digest. False, with
+// the system's reason in *reason when given, when the old file (if any) stays as it was.
+bool write(const QString& path, const QByteArray& digest, bool remember, QString* reason = nullptr);
 
 } // namespace PupilKeys

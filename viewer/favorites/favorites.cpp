@@ -6,6 +6,7 @@
 #include "processmodels.h"
 #include "pupildir.h"
 #include "treeitem.h"
+#include "unsavedwork.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -31,6 +32,14 @@ QPushButton* toolButton(const QString& name, const QString& toolTip, QWidget* pa
 bool isObject(const QModelIndex& index)
 {
     return index.isValid() && index.data(TreeModel::KindRole).toInt() == TreeItem::ObjectKind;
+}
+
+// Writes the whole favorites model over the pupil's file; a failure is told to the pupil.
+void saveFavorites(QWidget* parent)
+{
+    QString reason;
+    if (!favoritesModel->save(&reason))
+        warnUnsavedWork(parent, PupilWork::Favorites, reason);
 }
 
 } // namespace
@@ -82,8 +91,9 @@ Favorites::Favorites(QWidget* parent)
 
 Favorites::~Favorites()
 {
-    // Every widget writes the shared model; a save that fails leaves the old file whole.
-    favoritesModel->save();
+    // Every widget writes the shared model; a save that fails leaves the old file whole, and the
+    // pupil is told.
+    saveFavorites(nullptr);
 }
 
 void Favorites::appendMaterial(const QList<QVariant>& columns)

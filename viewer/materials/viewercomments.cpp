@@ -3,6 +3,7 @@
 #include "fileio.h"
 #include "partprinter.h"
 #include "pupildir.h"
+#include "unsavedwork.h"
 #include "wholefile.h"
 #include "xmlnesting.h"
 
@@ -167,7 +168,11 @@ bool ViewerComments::saveComments()
             document.createTextNode(static_cast<QTextEdit*>(tabs->widget(i))->document()->toHtml()));
         root.appendChild(comment);
     }
-    return WholeFile::saveDocument(path, document);
+    QString reason;
+    if (WholeFile::saveDocument(path, document, &reason))
+        return true;
+    warnUnsavedWork(this, PupilWork::Comments, reason);
+    return false;
 }
 
 void ViewerComments::print(QPrinter* printer)

@@ -7,6 +7,7 @@
 #include "partprinter.h"
 #include "processmodels.h"
 #include "sheethost.h"
+#include "unsavedwork.h"
 #include "viewercomments.h"
 #include "viewerflash.h"
 #include "viewerimage.h"
@@ -255,5 +256,7 @@ void ViewerObject::saveTestResult(QString mark, QString& history)
         return;
     item->itemData[1] = mark;
     item->itemData[4] = history;
-    markbookModel->save();
+    QString reason;
+    if (!markbookModel->save(&reason))
+        warnUnsavedWork(this, PupilWork::Marks, reason);
 }

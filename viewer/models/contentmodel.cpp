@@ -204,11 +204,11 @@ bool ContentModel::writeMarkbookTemplate(QDomDocument& doc, QDomNode& parent, Tr
     return written;
 }
 
-bool ContentModel::saveMarkbookTemplate(const QString& path) const
+bool ContentModel::saveMarkbookTemplate(const QString& path, QString* reason) const
 {
     QDomDocument document;
     QDomElement markbook = document.createElement(QStringLiteral("markbook"));
     writeMarkbookTemplate(document, markbook, root);
     document.appendChild(markbook);
-    return WholeFile::saveDocument(path, document);
+    return WholeFile::saveDocument(path, document, reason);
 }

@@ -33,7 +33,7 @@ public:
 
     // Writes the first-version markbook of the tree below root whole to path. Returns whether
     // the file was written.
-    bool saveMarkbookTemplate(const QString& path) const;
+    bool saveMarkbookTemplate(const QString& path, QString* reason = nullptr) const;
 
     // Every top-level item is checked; kept by the Catalogue each time it recomputes the marks.
     bool allChecked = false;

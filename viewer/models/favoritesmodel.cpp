@@ -315,7 +315,7 @@ void FavoritesModel::writeItems(QDomDocument& doc, QDomNode& parent, TreeItem* i
     }
 }
 
-bool FavoritesModel::save()
+bool FavoritesModel::save(QString* reason)
 {
-    return saveTree(QStringLiteral("favorites"), &FavoritesModel::writeItems);
+    return saveTree(QStringLiteral("favorites"), &FavoritesModel::writeItems, reason);
 }

@@ -41,8 +41,9 @@ public:
     // Appends to parent the "folder" and "object" elements of every descendant of item.
     static void writeItems(QDomDocument& doc, QDomNode& parent, TreeItem* item);
 
-    // Writes the whole model over fileName. Returns whether the file now holds it.
-    bool save();
+    // Writes the whole model over fileName. Returns whether the file now holds it; when not,
+    // *reason (when given) says why.
+    bool save(QString* reason = nullptr);
 
     QIcon folderIcon; // expanded (On) and collapsed (Off) folder pictures
 

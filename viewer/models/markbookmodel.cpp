@@ -75,7 +75,7 @@ void MarkbookModel::writeItems(QDomDocument& doc, QDomNode& parent, TreeItem* it
     }
 }
 
-bool MarkbookModel::save()
+bool MarkbookModel::save(QString* reason)
 {
-    return saveTree(QStringLiteral("markbook"), &MarkbookModel::writeItems);
+    return saveTree(QStringLiteral("markbook"), &MarkbookModel::writeItems, reason);
 }

@@ -22,6 +22,7 @@ public:
     // Appends to parent the "chapter" and "object" elements of every descendant of item.
     static void writeItems(QDomDocument& doc, QDomNode& parent, TreeItem* item);
 
-    // Writes the whole model over fileName. Returns whether the file now holds it.
-    bool save();
+    // Writes the whole model over fileName. Returns whether the file now holds it; when not,
+    // *reason (when given) says why.
+    bool save(QString* reason = nullptr);
 };

@@ -64,23 +64,27 @@ void TreeModel::load(const QString& documentTag)
     damagedFile = QFileInfo::exists(fileName);
 }
 
-bool TreeModel::saveOverFile(const QDomDocument& document)
+bool TreeModel::saveOverFile(const QDomDocument& document, QString* reason)
 {
     if (damagedFile) {
-        if (QFileInfo::exists(fileName) && FileIO::setAside(fileName).isEmpty())
+        if (QFileInfo::exists(fileName) && FileIO::setAside(fileName).isEmpty()) {
+            if (reason)
+                *reason = tr("не удалось переименовать повреждённый файл");
             return false;
+        }
         damagedFile = false;
     }
-    return WholeFile::saveDocument(fileName, document);
+    return WholeFile::saveDocument(fileName, document, reason);
 }
 
-bool TreeModel::saveTree(const QString& tag, void (*writeItems)(QDomDocument&, QDomNode&, TreeItem*))
+bool TreeModel::saveTree(
+    const QString& tag, void (*writeItems)(QDomDocument&, QDomNode&, TreeItem*), QString* reason)
 {
     QDomDocument document;
     QDomElement element = document.createElement(tag);
     writeItems(document, element, root);
     document.appendChild(element);
-    return saveOverFile(document);
+    return saveOverFile(document, reason);
 }
 
 void TreeModel::readChildElements(

@@ -60,7 +60,8 @@ protected:
 
     // Saves over fileName, as saveOverFile does, a document whose element tag holds what
     // writeItems appends for the descendants of root.
-    bool saveTree(const QString& tag, void (*writeItems)(QDomDocument&, QDomNode&, TreeItem*));
+    bool saveTree(
+        const QString& tag, void (*writeItems)(QDomDocument&, QDomNode&, TreeItem*), QString* reason);
 
     // The item behind index; the root for an invalid index.
     TreeItem* itemFor(const QModelIndex& index) const;
@@ -70,8 +71,9 @@ private:
     void load(const QString& documentTag);
     // Saves document whole over fileName. A file that existed but could not be read into the
     // model is first set aside beside itself, so what it held can still be recovered; when that
-    // fails nothing is written. Returns whether the file now holds the document.
-    bool saveOverFile(const QDomDocument& document);
+    // fails nothing is written. Returns whether the file now holds the document; when not,
+    // *reason (when given) says why.
+    bool saveOverFile(const QDomDocument& document, QString* reason);
 
     // Readers, one per document element; each appends what it reads below root.
     // The contents reader reads the document whose element "content" reader has just started,

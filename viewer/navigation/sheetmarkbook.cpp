@@ -6,6 +6,7 @@
 #include "pupildir.h"
 #include "sheethost.h"
 #include "treeitem.h"
+#include "unsavedwork.h"
 
 #include <QHeaderView>
 
@@ -29,8 +30,10 @@ SheetMarkbook::SheetMarkbook(QWidget* parent)
 
 SheetMarkbook::~SheetMarkbook()
 {
-    // A file that cannot be replaced keeps its old content; there is nobody left to tell.
-    markbookModel->save();
+    // A file that cannot be replaced keeps its old content, and the pupil is told.
+    QString reason;
+    if (!markbookModel->save(&reason))
+        warnUnsavedWork(nullptr, PupilWork::Marks, reason);
 }
 
 void SheetMarkbook::selectTest(const QModelIndex& idx)
