@@ -73,7 +73,9 @@ private slots:
     void existingPupilLogin();
     void rememberUpgradesSixteenToThirtyTwo();
     void rememberedPupilLogsInWithEnterAlone();
-    void keyFileOfOtherSizeRefusedSilently();
+    void damagedKeyFileRefused_data();
+    void damagedKeyFileRefused();
+    void unlistedPupilNotRegisteredOver();
     void failedKeyFileSaveIsReported();
     void typingClearsPasswords();
     void escapeDoesNotClose();
@@ -295,21 +297,62 @@ void tst_WindowAuth::rememberedPupilLogsInWithEnterAlone()
     QCOMPARE(keys(QStringLiteral("Вера")), token + digest);
 }
 
-void tst_WindowAuth::keyFileOfOtherSizeRefusedSilently()
+void tst_WindowAuth::damagedKeyFileRefused_data()
 {
-    fixture->write(pupils + QStringLiteral("Вера/pupil.keys"), QByteArray(20, 'k'));
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("confirmShown"); // as a new name typed before left the form
+    QTest::newRow("empty, registering") << QByteArray() << true;
+    QTest::newRow("empty, logging in") << QByteArray() << false;
+    QTest::newRow("20 bytes, registering") << QByteArray(20, 'k') << true;
+    QTest::newRow("20 bytes, logging in") << QByteArray(20, 'k') << false;
+}
+
+// A key file cut short by a crash or a full disk lets nobody register the pupil anew and open
+// the pupil's files with a password of their own; the message names the remedy.
+void tst_WindowAuth::damagedKeyFileRefused()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, confirmShown);
+    fixture->write(pupils + QStringLiteral("Вера/pupil.keys"), stored);
+    fixture->write(pupils + QStringLiteral("Вера/markbook.xml"), "<markbook/>");
     WindowAuth window(nullptr);
     Login login(window);
-    login.password->setText(QStringLiteral("x"));
-    // The form keeps the state it had: a new name typed before showed the confirmation.
+    // The form keeps the state it had: with no pupil before the damaged one, the confirmation.
     QVERIFY(login.confirmShown());
-    login.confirm->hide();
+    login.password->setText(QStringLiteral("чужой"));
+    login.confirm->setText(QStringLiteral("чужой"));
+    login.confirm->setVisible(confirmShown);
     ModalWatcher watcher;
     window.show();
     login.enter->click();
-    QVERIFY(watcher.messages.isEmpty());
+    QCOMPARE(watcher.messages.size(), 1);
+    QVERIFY2(watcher.messages.first().startsWith(
+                 QStringLiteral("Ошибка: Файл пароля пользователя Вера повреждён.")),
+        qPrintable(watcher.messages.first()));
+    QVERIFY(
+        watcher.messages.first().contains(QStringLiteral("попросите учителя удалить папку пользователя")));
+    QVERIFY(watcher.messages.first().contains(
+        QDir::toNativeSeparators(fixture->path(pupils + QStringLiteral("Вера")))));
     QVERIFY(!loggedIn(QStringLiteral("Вера")));
-    QCOMPARE(keys(QStringLiteral("Вера")), QByteArray(20, 'k'));
+    QCOMPARE(keys(QStringLiteral("Вера")), stored);
+    QVERIFY(window.isVisible());
+}
+
+// A pupil registered after the list was read (by another viewer) is not registered over.
+void tst_WindowAuth::unlistedPupilNotRegisteredOver()
+{
+    WindowAuth window(nullptr);
+    Login login(window);
+    const QByteArray digest = PupilKeys::digest(QStringLiteral("пароль"));
+    fixture->write(pupils + QStringLiteral("Вера/pupil.keys"), digest);
+    login.type(QStringLiteral("Вера"), QStringLiteral("чужой"), QStringLiteral("чужой"));
+    QVERIFY(login.confirmShown());
+    ModalWatcher watcher;
+    window.show();
+    login.enter->click();
+    QCOMPARE(watcher.messages, QStringList { QStringLiteral("Ошибка: Пользователь Вера уже есть") });
+    QVERIFY(!loggedIn(QStringLiteral("Вера")));
+    QCOMPARE(keys(QStringLiteral("Вера")), digest);
 }
 
 // A key file that cannot be written (a full disk, here a file-size limit) is reported, and the

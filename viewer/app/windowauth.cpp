@@ -168,13 +168,22 @@ bool WindowAuth::registerPupil(const QString& name, const QByteArray& digest)
         showError(tr("Недопустимые символы в имени пользователя"));
         return false;
     }
+    const QString path = keyFile(name);
+    // A key file already there belongs to a pupil, whether listed or not.
+    if (QFileInfo::exists(path)) {
+        if (PupilKeys::isKeySize(QFileInfo(path).size()) && QFileInfo(path).isFile())
+            showError(tr("Пользователь %1 уже есть").arg(name));
+        else
+            refuseDamagedKeys(name);
+        return false;
+    }
     if (lineEditPassword->text() != lineEditConfirm->text()) {
         showError(tr("Пароли не совпадают"));
         return false;
     }
     // A key file that could not be written leaves no pupil: the next start would not list it.
     QString reason;
-    if (!PupilKeys::write(keyFile(name), digest, checkBoxRemember->isChecked(), &reason)) {
+    if (!PupilKeys::write(path, digest, checkBoxRemember->isChecked(), &reason)) {
         warnUnsavedWork(this, PupilWork::Password, reason);
         return false;
     }
@@ -199,11 +208,22 @@ bool WindowAuth::checkPupil(const QString& name, const QByteArray& digest)
         accepted = lineEditPassword->text() == PupilKeys::tokenText(PupilKeys::token(storedDigest))
             || digest == storedDigest;
     } else {
+        if (QFileInfo::exists(path))
+            refuseDamagedKeys(name);
         return false;
     }
     if (!accepted)
         showError(tr("Неверный пароль"));
     return accepted;
+}
+
+void WindowAuth::refuseDamagedKeys(const QString& name)
+{
+    const QString folder
+        = QDir::toNativeSeparators(pupilDir.filePath(pupilsFolder + QLatin1Char('/') + name));
+    showError(tr("Файл пароля пользователя %1 повреждён. Чтобы снова войти под этим именем, попросите "
+                 "учителя удалить папку пользователя:\n%2")
+                  .arg(name, folder));
 }
 
 void WindowAuth::showError(const QString& text)

@@ -30,6 +30,9 @@ private:
     QString keyFile(const QString& name) const;
     bool registerPupil(const QString& name, const QByteArray& digest);
     bool checkPupil(const QString& name, const QByteArray& digest);
+    // Refuses a pupil whose "pupil.keys" is neither of its two forms (cut short by a crash or a
+    // full disk): nobody may take that pupil's files over with a password of their own.
+    void refuseDamagedKeys(const QString& name);
     void showError(const QString& text);
 
     QComboBox* comboName;

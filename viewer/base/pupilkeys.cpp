@@ -48,4 +48,9 @@ bool write(const QString& path, const QByteArray& passwordDigest, bool remember,
     return WholeFile::save(path, remember ? token(passwordDigest) + passwordDigest : passwordDigest, reason);
 }
 
+bool isKeySize(qint64 size)
+{
+    return size == plainSize || size == rememberedSize;
+}
+
 } // namespace PupilKeys

@@ -26,4 +26,7 @@ QString tokenText(const QByteArray& token);
 // the system's reason in *reason when given, when the old file (if any) stays as it was.
 bool write(const QString& path, const QByteArray& digest, bool remember, QString* reason = nullptr);
 
+// Whether bytes have the size of one of the two forms of a key file.
+bool isKeySize(qint64 size);
+
 } // namespace PupilKeys
