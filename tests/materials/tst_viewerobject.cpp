@@ -120,6 +120,7 @@ private slots:
     void gridStretchFactors();
     void loadThatEndsEarlyKeepsViewers_data();
     void loadThatEndsEarlyKeepsViewers();
+    void parseErrorIsReported_data();
     void parseErrorIsReported();
     void movieGetsPathsAndContents();
     void sendReachesEveryMovieAfterSenderReturns();
@@ -289,9 +290,29 @@ void tst_ViewerObject::loadThatEndsEarlyKeepsViewers()
     QCOMPARE(viewersOf(viewer), QStringList { "ViewerImage" });
 }
 
+void tst_ViewerObject::parseErrorIsReported_data()
+{
+    QTest::addColumn<QByteArray>("normal");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("not well-formed") << QByteArray("<object>\n<media file=\"a.png\">\n</object>")
+                                     << "Parse error at line 3, column ";
+    // Deeper than the parser's stack: reported where the start tag of the first element too
+    // deep ends, the thousandth "<a>".
+    QTest::newRow("nested too deep") << "<object>\n" + QByteArray("<a>").repeated(2000)
+            + QByteArray("</a>").repeated(2000) + "</object>"
+                                     << "Parse error at line 2, column 3000:\n";
+    // A folder named normal.xml exists but cannot be read as a file.
+    QTest::newRow("cannot be opened") << QByteArray() << "Parse error at line ";
+}
+
 void tst_ViewerObject::parseErrorIsReported()
 {
-    writeObject(QStringLiteral("m1"), "<object>\n<media file=\"a.png\">\n</object>");
+    QFETCH(QByteArray, normal);
+    QFETCH(QString, start);
+    if (normal.isEmpty())
+        QVERIFY(QDir(fixture->path()).mkpath(QStringLiteral("data/objects/m1/normal.xml")));
+    else
+        writeObject(QStringLiteral("m1"), normal);
     ViewerObject viewer(0, nullptr);
     QString title;
     QString text;
@@ -305,7 +326,7 @@ void tst_ViewerObject::parseErrorIsReported()
     QWidget* before = viewer.viewport();
     viewer.loadObject(QStringLiteral("m1"));
     QCOMPARE(title, QStringLiteral("DOM Parser"));
-    QVERIFY2(text.startsWith(QStringLiteral("Parse error at line 3, column ")), qPrintable(text));
+    QVERIFY2(text.startsWith(start), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral(":\n")));
     QCOMPARE(viewer.viewport(), before);
 }

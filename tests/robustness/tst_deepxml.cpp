@@ -7,6 +7,7 @@
 #include "fixture.h"
 #include "flashdouble.h"
 #include "markbookmodel.h"
+#include "modalwatcher.h"
 #include "processmodels.h"
 #include "pupildir.h"
 #include "viewercomments.h"
@@ -122,8 +123,13 @@ void tst_DeepXml::readersLeaveDeepDocumentsUnread()
         fixture.write(QStringLiteral("data/objects/m1/normal.xml"), nested("object", tooDeep));
         ViewerObject viewer(0, nullptr);
         QWidget* before = viewer.viewport();
+        // Reported as a description that does not parse.
+        ModalWatcher watcher;
         viewer.loadObject(QStringLiteral("m1"));
-        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(watcher.messages.size(), 1);
+        QVERIFY2(
+            watcher.messages.first().startsWith(QStringLiteral("DOM Parser: Parse error at line 1, column ")),
+            qPrintable(watcher.messages.first()));
         QCOMPARE(viewer.viewport(), before);
     } else {
         FlashDouble::install();

@@ -121,16 +121,24 @@ void ViewerObject::loadObject(const QString& materialId)
     if (mode == 1 && folder.exists(QStringLiteral("preview.xml")))
         description = folder.filePath(QStringLiteral("preview.xml"));
 
-    bool read = false;
-    const QByteArray bytes = WholeFile::read(description, WholeFile::maxDocumentSize, &read);
-    // A description nested deeper than the parser's stack can take is left unread.
-    if (!read || !xmlNestingWithin(bytes))
-        return;
+    // A description that cannot be read parses as an empty text: it fails, and is reported, as
+    // any other that does not parse.
+    const QByteArray bytes = WholeFile::read(description, WholeFile::maxDocumentSize);
     QDomDocument document;
     QString error;
     int line = 0;
     int column = 0;
-    if (!document.setContent(bytes, true, &error, &line, &column)) {
+    bool parsed = false;
+    XmlPosition tooDeep;
+    // A description nested deeper than the parser's stack can take is not handed to it.
+    if (!xmlNestingWithin(bytes, maxXmlNesting, &tooDeep)) {
+        error = QStringLiteral("elements nested more than %1 deep").arg(maxXmlNesting);
+        line = int(tooDeep.line);
+        column = int(tooDeep.column);
+    } else {
+        parsed = document.setContent(bytes, true, &error, &line, &column);
+    }
+    if (!parsed) {
         QMessageBox::warning(this, tr("DOM Parser"),
             tr("Parse error at line %1, column %2:\n%3").arg(line).arg(column).arg(error));
         return;
