@@ -99,6 +99,8 @@ void tst_WindowMain::firstPhaseHasNoTabs()
     QCOMPARE(window->minimumSize(), QSize(800, 600));
     // Nothing opens before the tabs exist.
     window->createWidgetInSheet(QStringLiteral("m1"));
+    window->changeWidgetInSheet(QStringLiteral("m1"));
+    window->showContent();
     QVERIFY(!window->findChild<WindowHard*>());
 }
 

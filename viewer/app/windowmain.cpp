@@ -145,6 +145,9 @@ void WindowMain::pushWindow(WindowHard* window)
 
 void WindowMain::showContent()
 {
+    // Before the tabs exist there is no stack to put it on.
+    if (currentSheet() < 0)
+        return;
     auto* contents = new ViewerContent(this);
     if (auto* textbook = qobject_cast<SheetTextbook*>(sheets[0].widget(0)))
         connect(contents, &ViewerContent::jumpPage, textbook->slider, &ShellSlider::jumpPage);
