@@ -3,11 +3,13 @@
 #include "flashdouble.h"
 #include "markbookmodel.h"
 #include "materialmodel.h"
+#include "modalwatcher.h"
 #include "navigationfixture.h"
 #include "processmodels.h"
 #include "sheetcatalogue.h"
 #include "sheetmarkbook.h"
 #include "treeitem.h"
+#include "windowfavorites.h"
 #include "windowhard.h"
 #include "windowmain.h"
 
@@ -39,6 +41,7 @@ private slots:
     void groupBoxesActIndependently();
     void previewFollowsSelection();
     void doubleClickOpensOneWindowQueued();
+    void previewButtonsOpenSelectedMaterial();
     void firstMarkbookHoldsTheContentsTests();
     void markbookDoubleClickOpensTestsOnly();
 
@@ -228,6 +231,35 @@ void tst_Catalogue::doubleClickOpensOneWindowQueued()
     QCOMPARE(stack.count(), 2);
     auto* frame = qobject_cast<WindowHard*>(stack.currentWidget());
     QVERIFY(frame);
+    frame->close();
+    QTRY_COMPARE(stack.count(), 1);
+}
+
+void tst_Catalogue::previewButtonsOpenSelectedMaterial()
+{
+    QStackedWidget& stack = window->sheets[1];
+    QTreeView* list = view(materialsModel);
+    list->expandAll();
+    const QModelIndex material = materialsModel->index(0, 0, materialsModel->index(0, 0));
+    list->setCurrentIndex(material);
+
+    // The add-to-favorites window offers the material under its caption.
+    QString offeredName;
+    ModalWatcher watcher([&offeredName](QWidget* modal) {
+        if (auto* favorites = qobject_cast<WindowFavorites*>(modal)) {
+            offeredName = favorites->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)->text();
+            favorites->reject();
+        }
+    });
+    sheet->findChild<QPushButton*>(QStringLiteral("button_favorites"))->click();
+    QCOMPARE(offeredName, material.data().toString());
+    QCOMPARE(stack.count(), 1);
+
+    sheet->findChild<QPushButton*>(QStringLiteral("button_extensive"))->click();
+    QCOMPARE(stack.count(), 2);
+    auto* frame = qobject_cast<WindowHard*>(stack.currentWidget());
+    QVERIFY(frame);
+    QCOMPARE(frame->findChild<QLabel*>(QStringLiteral("caption_window"))->text(), material.data().toString());
     frame->close();
     QTRY_COMPARE(stack.count(), 1);
 }

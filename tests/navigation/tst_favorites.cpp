@@ -5,6 +5,7 @@
 #include "navigationfixture.h"
 #include "processmodels.h"
 #include "sheetfavorites.h"
+#include "sheethost.h"
 #include "treeitem.h"
 #include "windowfavorites.h"
 
@@ -46,6 +47,7 @@ private slots:
 
     void tabPreviewsObjectsOnly();
     void tabSearchListPreviewsSameMaterial();
+    void tabButtonOpensLastSelectedMaterial();
 
 private:
     QTreeView* tree(QWidget* widget) const { return widget->findChild<QTreeView*>(); }
@@ -69,6 +71,23 @@ const QByteArray favoritesFile = R"(<favorites>
     <object caption="Анимация В" type="ani" id="m3" path="p5" name="Верхняя"/>
 </favorites>
 )";
+
+// Stands in for the main window: records the materials that are asked to open.
+class RecordingHost final : public SheetHost
+{
+public:
+    RecordingHost()
+        : SheetHost(&mainSkin, nullptr)
+    {
+        windowMain = this;
+    }
+    ~RecordingHost() override { windowMain = nullptr; }
+    void createWidgetInSheet(const QString& id) override { opened.append(id); }
+    void changeWidgetInSheet(const QString& /*id*/) override { }
+    void showContent() override { }
+
+    QStringList opened;
+};
 
 QStringList childNames(const QModelIndex& parent)
 {
@@ -389,6 +408,22 @@ void tst_Favorites::tabSearchListPreviewsSameMaterial()
     QCOMPARE(test.data().toString(), QStringLiteral("Мой тест"));
     list->setCurrentIndex(test);
     QCOMPARE(header->text(), QStringLiteral("  Тест А"));
+}
+
+void tst_Favorites::tabButtonOpensLastSelectedMaterial()
+{
+    RecordingHost host;
+    SheetFavorites sheet;
+    auto* extensive = sheet.findChild<QPushButton*>(QStringLiteral("button_extensive"));
+    QTreeView* view = sheet.findChild<Favorites*>()->findChild<QTreeView*>();
+
+    view->setCurrentIndex(entry(QStringLiteral("Моя анимация")));
+    extensive->click();
+    QCOMPARE(host.opened, QStringList { QStringLiteral("m1") });
+    // A folder selected after it leaves the material to open.
+    view->setCurrentIndex(entry(QStringLiteral("Опыты")));
+    extensive->click();
+    QCOMPARE(host.opened, QStringList({ QStringLiteral("m1"), QStringLiteral("m1") }));
 }
 
 QTEST_MAIN(tst_Favorites)

@@ -51,12 +51,12 @@ PreviewPane::PreviewPane(bool withFavorites, QWidget* parent)
         buttonFavorites
             = headerButton(QStringLiteral("button_favorites"), tr("Добавить в избранное"), labelCaption);
         header->addWidget(buttonFavorites, 0, Qt::AlignTop);
-        connect(buttonFavorites, &QPushButton::clicked, this, &PreviewPane::showFavorites);
+        connect(buttonFavorites, &QPushButton::clicked, this, &PreviewPane::favoritesClicked);
     }
     buttonExtensive
         = headerButton(QStringLiteral("button_extensive"), tr("Расширенный режим просмотра"), labelCaption);
     header->addWidget(buttonExtensive, 0, Qt::AlignTop);
-    connect(buttonExtensive, &QPushButton::clicked, this, &PreviewPane::showExtensive);
+    connect(buttonExtensive, &QPushButton::clicked, this, &PreviewPane::extensiveClicked);
     header->addSpacing(5);
     column->addWidget(labelCaption);
 

@@ -9,7 +9,8 @@ class QPushButton;
 class ViewerObject;
 
 // The preview column of the Catalogue and Favorites tabs: a header row with the selected
-// material's caption and its buttons, over a material viewer in preview mode.
+// material's caption and its buttons, over a material viewer in preview mode. The buttons'
+// clicks go to the tab's own slots, which use showExtensive and showFavorites.
 class PreviewPane final : public QWidget
 {
     Q_OBJECT
@@ -24,11 +25,15 @@ public:
     void showMaterial(const QList<QVariant>& columns);
     const QList<QVariant>& current() const { return currentMaterial; }
 
-public slots:
     // Opens the current material in a material window on the current tab.
     void showExtensive();
     // Runs the add-to-favorites window for the current material.
     void showFavorites();
+
+signals:
+    // The header's buttons were clicked; the tab that holds the pane decides what follows.
+    void extensiveClicked();
+    void favoritesClicked();
 
 private:
     QLabel* labelCaption;

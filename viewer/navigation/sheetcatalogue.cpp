@@ -111,6 +111,8 @@ SheetCatalogue::SheetCatalogue(QWidget* parent)
     splitter->addWidget(tabs);
 
     preview = new PreviewPane(true, splitter);
+    connect(preview, &PreviewPane::favoritesClicked, this, &SheetCatalogue::showFavorites);
+    connect(preview, &PreviewPane::extensiveClicked, this, &SheetCatalogue::showExtensive);
     splitter->addWidget(preview);
     splitter->setStretchFactor(2, 10);
     splitter->setSizes({ 250, 250, 200 });

@@ -44,6 +44,7 @@ SheetFavorites::SheetFavorites()
     splitter->addWidget(tabs);
 
     preview = new PreviewPane(false, splitter);
+    connect(preview, &PreviewPane::extensiveClicked, this, &SheetFavorites::showExtensive);
     splitter->addWidget(preview);
     splitter->setStretchFactor(1, 1);
 }
