@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
@@ -77,6 +78,7 @@ private slots:
     void damagedKeyFileRefused();
     void unlistedPupilNotRegisteredOver();
     void failedKeyFileSaveIsReported();
+    void onePupilOneViewer();
     void typingClearsPasswords();
     void escapeDoesNotClose();
     void rememberPrefixFromEnvironment();
@@ -379,6 +381,58 @@ void tst_WindowAuth::failedKeyFileSaveIsReported()
     QVERIFY(!loggedIn(QStringLiteral("Аня")));
     QCOMPARE(keys(QStringLiteral("Аня")), QByteArray("missing"));
     QVERIFY(window.isVisible());
+}
+
+// While one viewer runs for a pupil, a second one cannot log that pupil in; other pupils log in
+// as usual, and once the first viewer is gone, even killed, the pupil logs in again.
+void tst_WindowAuth::onePupilOneViewer()
+{
+    const QByteArray digest = PupilKeys::digest(QStringLiteral("пароль"));
+    fixture->write(pupils + QStringLiteral("Вера/pupil.keys"), digest);
+    fixture->write(pupils + QStringLiteral("Гоша/pupil.keys"), digest);
+    const auto startViewer = [](QProcess& viewer) {
+        viewer.start(
+            QStringLiteral(LOGIN_HOLDER), { subjectName, QStringLiteral("Вера"), QStringLiteral("пароль") });
+        return viewer.waitForReadyRead(30000) && viewer.readLine().startsWith("logged in");
+    };
+    const auto logIn = [this](const QString& pupil, QStringList* messages) {
+        pupilDir = QDir();
+        WindowAuth window(nullptr);
+        Login login(window);
+        login.type(pupil, QStringLiteral("пароль"));
+        login.confirm->hide();
+        ModalWatcher watcher;
+        window.show();
+        login.enter->click();
+        *messages = watcher.messages;
+        return loggedIn(pupil);
+    };
+    QStringList messages;
+    {
+        QProcess first;
+        QVERIFY(startViewer(first));
+        QVERIFY(!logIn(QStringLiteral("Вера"), &messages));
+        QCOMPARE(messages,
+            QStringList { QStringLiteral("Ошибка: Пользователь Вера уже работает в другом окне программы. "
+                                         "Закройте его, чтобы войти снова.") });
+        QVERIFY(logIn(QStringLiteral("Гоша"), &messages));
+        QVERIFY(messages.isEmpty());
+        // A viewer that ends releases its lock.
+        first.closeWriteChannel();
+        QVERIFY(first.waitForFinished(30000));
+        QCOMPARE(first.exitCode(), 0);
+        QVERIFY(logIn(QStringLiteral("Вера"), &messages));
+        QVERIFY(messages.isEmpty());
+    }
+    QVERIFY(logIn(QStringLiteral("Гоша"), &messages));
+    QProcess second;
+    QVERIFY(startViewer(second));
+    second.kill();
+    QVERIFY(second.waitForFinished(30000));
+    // The killed viewer's lock is left behind, and taken over.
+    QVERIFY(QFileInfo::exists(fixture->path(pupils + QStringLiteral("Вера/pupil.lock"))));
+    QVERIFY(logIn(QStringLiteral("Вера"), &messages));
+    QVERIFY(messages.isEmpty());
 }
 
 void tst_WindowAuth::typingClearsPasswords()

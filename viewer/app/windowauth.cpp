@@ -153,6 +153,13 @@ void WindowAuth::selectPupil()
         = lineEditConfirm->isVisibleTo(this) ? registerPupil(name, digest) : checkPupil(name, digest);
     if (!accepted)
         return;
+    // One viewer per pupil: a second one would write its own marks and favorites over the
+    // first one's.
+    if (!lockPupilFolder(pupilDir.filePath(pupilsFolder + QLatin1Char('/') + name))) {
+        showError(tr("Пользователь %1 уже работает в другом окне программы. Закройте его, чтобы войти снова.")
+                      .arg(name));
+        return;
+    }
     // A folder that cannot be entered leaves pupilDir as it was: the viewer then ends as
     // after a cancelled login.
     pupilDir.cd(pupilsFolder + QLatin1Char('/') + name);

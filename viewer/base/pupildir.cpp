@@ -3,10 +3,42 @@
 #include "apptables.h"
 #include "platform.h"
 
+#include <QLockFile>
+
+#include <memory>
+
 QDir pupilDir;
+
+namespace {
+
+// Released when the process ends, after the last save of the pupil's files.
+std::unique_ptr<QLockFile> pupilLock;
+QString pupilLockPath;
+
+} // namespace
 
 QString perUserFolder()
 {
     return QDir(Platform::userDataHome())
         .filePath(QStringLiteral("morvane/%1/%2").arg(subjectName, gradeCode));
+}
+
+bool lockPupilFolder(const QString& folder)
+{
+    const QString path = QDir(folder).absoluteFilePath(QStringLiteral("pupil.lock"));
+    if (pupilLock && pupilLockPath == path)
+        return true;
+    auto lock = std::make_unique<QLockFile>(path);
+    // A running viewer holds its lock however long it runs; only a lock whose process is gone
+    // is stale.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        pupilLock = std::move(lock);
+        pupilLockPath = path;
+        return true;
+    }
+    if (lock->error() == QLockFile::LockFailedError)
+        return false;
+    pupilLock.reset();
+    return true;
 }
