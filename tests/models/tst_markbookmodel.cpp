@@ -3,8 +3,10 @@
 #include "markbookdelegate.h"
 #include "markbookmodel.h"
 #include "processmodels.h"
+#include "treeitem.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
@@ -28,6 +30,10 @@ private slots:
     void delegatePaintsBands_data();
     void delegatePaintsBands();
     void delegateLeavesChaptersUntinted();
+    void delegateWritesNotTakenCentred_data();
+    void delegateWritesNotTakenCentred();
+    void delegateSelectedTextCells_data();
+    void delegateSelectedTextCells();
 
 private:
     MarkbookModel* load(const QByteArray& bytes);
@@ -257,6 +263,22 @@ QImage paintCell(
     return image;
 }
 
+// The smallest rectangle holding every pixel that differs from the background: what was
+// drawn over it.
+QRect inkBounds(const QImage& image, const QColor& background)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != background)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+const QColor selectionColour(201, 253, 204);
+
 } // namespace
 
 void tst_MarkbookModel::delegatePaintsBands()
@@ -290,10 +312,69 @@ void tst_MarkbookModel::delegateLeavesChaptersUntinted()
         paintCell(*model, model->index(0, 1), QRect(0, 0, 100, 20)).pixelColor(50, 10), QColor(Qt::white));
     const QModelIndex test = model->index(0, 0, chapter);
     QCOMPARE(paintCell(*model, test, QRect(50, 0, 50, 20)).pixelColor(5, 10), QColor(Qt::white));
-    // Not taken: no bar, the text on the selection colour when selected.
-    const QModelIndex markCell = model->index(0, 1, chapter);
-    QCOMPARE(paintCell(*model, markCell, QRect(0, 0, 100, 20)).pixelColor(0, 1), QColor(Qt::white));
-    QCOMPARE(paintCell(*model, markCell, QRect(0, 0, 100, 20), true).pixelColor(0, 1), QColor(201, 253, 204));
+}
+
+void tst_MarkbookModel::delegateWritesNotTakenCentred_data()
+{
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QColor>("background");
+    QTest::newRow("not selected") << false << QColor(Qt::white);
+    QTest::newRow("selected") << true << selectionColour;
+}
+
+void tst_MarkbookModel::delegateWritesNotTakenCentred()
+{
+    QFETCH(bool, selected);
+    QFETCH(QColor, background);
+    load(R"(<markbook><chapter caption="C"><object caption="T" mark="-1.0" id="t"/></chapter></markbook>)");
+    const QRect cell(10, 0, 160, 40);
+    const QImage image = paintCell(*model, model->index(0, 1, model->index(0, 0)), cell, selected);
+
+    // No bar: only the text, on the background, in the middle of the cell.
+    QCOMPARE(image.copy(cell).pixelColor(0, 1), background);
+    const QRect ink = inkBounds(image.copy(cell), background).translated(cell.topLeft());
+    const QRect text = QFontMetrics(QFont(), &image).boundingRect(QStringLiteral("не пройден"));
+    QVERIFY2(qAbs(ink.width() - text.width()) <= 2, qPrintable(QString::number(ink.width())));
+    QVERIFY2(qAbs(ink.center().x() - cell.center().x()) <= 2, qPrintable(QString::number(ink.center().x())));
+    QVERIFY2(qAbs(ink.center().y() - cell.center().y()) <= 3, qPrintable(QString::number(ink.center().y())));
+}
+
+void tst_MarkbookModel::delegateSelectedTextCells_data()
+{
+    QTest::addColumn<bool>("test");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("right"); // aligned to the right edge, else to the left
+    QTest::addColumn<int>("margin"); // pixels between that edge and the text
+    QTest::newRow("test caption") << true << 0 << false << 3;
+    QTest::newRow("test, third column") << true << 2 << true << 3;
+    QTest::newRow("chapter caption") << false << 0 << false << 3;
+    QTest::newRow("chapter, third column") << false << 2 << true << 0;
+}
+
+void tst_MarkbookModel::delegateSelectedTextCells()
+{
+    QFETCH(bool, test);
+    QFETCH(int, column);
+    QFETCH(bool, right);
+    QFETCH(int, margin);
+    load(R"(<markbook><chapter caption="C"><object caption="T" mark="0.5" id="t"/></chapter></markbook>)");
+    const QModelIndex chapter = model->index(0, 0);
+    const QModelIndex index = test ? model->index(0, column, chapter) : model->index(0, column);
+    const QString text = QStringLiteral("Тест 12");
+    static_cast<TreeItem*>(index.internalPointer())->itemData[column] = text;
+
+    const QRect cell(10, 0, 160, 40);
+    const QImage image = paintCell(*model, index, cell, true);
+    const QRect ink = inkBounds(image.copy(cell), selectionColour).translated(cell.topLeft());
+    // The text where a label of that alignment starts it, at the top of the cell.
+    const QFontMetrics metrics(QFont(), &image);
+    const QRect bounds = metrics.boundingRect(text);
+    const int origin
+        = right ? cell.right() + 1 - margin - metrics.horizontalAdvance(text) : cell.left() + margin;
+    QVERIFY2(qAbs(ink.left() - (origin + bounds.left())) <= 1, qPrintable(QString::number(ink.left())));
+    QVERIFY2(qAbs(ink.right() - (origin + bounds.right())) <= 1, qPrintable(QString::number(ink.right())));
+    QVERIFY2(ink.top() < cell.top() + (cell.height() - metrics.height()) / 2,
+        qPrintable(QString::number(ink.top())));
 }
 
 QTEST_MAIN(tst_MarkbookModel)
