@@ -13,6 +13,7 @@ private slots:
     void unreadableFilesGiveNoRows_data();
     void unreadableFilesGiveNoRows();
     void indexAndParent();
+    void parentIsTheIndexAChildCameFrom();
     void dataRoles();
     void headerData();
     void setCheckStateReachesSubtreeExceptPartial();
@@ -29,6 +30,45 @@ const QByteArray favorites = R"(<favorites>
     </folder>
     <object caption="Top" type="con" id="m2" path="q" name="Mine"/>
 </favorites>)";
+
+// Folders at rows 1 and 2 of their parents, holding items at rows other than 0.
+const QByteArray folders = R"(<favorites>
+    <object caption="First" type="con" id="m0" path="p" name="First"/>
+    <folder caption="A">
+        <object caption="A0" type="con" id="m1" path="p" name="A0"/>
+        <folder caption="A1"/>
+        <folder caption="A2">
+            <object caption="B0" type="con" id="m2" path="p" name="B0"/>
+            <object caption="B1" type="con" id="m3" path="p" name="B1"/>
+        </folder>
+    </folder>
+    <folder caption="C">
+        <folder caption="C0"/>
+        <object caption="C1" type="con" id="m4" path="p" name="C1"/>
+    </folder>
+</favorites>)";
+
+// Checks, for every index below parent, that the model names parent as its parent; returns
+// how many indexes were checked.
+int checkParents(const TreeModel& model, const QModelIndex& parent)
+{
+    int checked = 0;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        for (int column = 0; column < model.columnCount(parent); ++column) {
+            const QModelIndex child = model.index(row, column, parent);
+            if (model.parent(child) != parent) {
+                qWarning() << "wrong parent of" << child.data().toString();
+                return -1;
+            }
+            ++checked;
+        }
+        const int below = checkParents(model, model.index(row, 0, parent));
+        if (below < 0)
+            return -1;
+        checked += below;
+    }
+    return checked;
+}
 
 } // namespace
 
@@ -85,6 +125,20 @@ void tst_TreeModel::indexAndParent()
     const QModelIndex aColumn1 = model.index(0, 1, a);
     QVERIFY(aColumn1.isValid()); // a folder has two columns
     QCOMPARE(model.rowCount(aColumn1), 0);
+}
+
+void tst_TreeModel::parentIsTheIndexAChildCameFrom()
+{
+    FixtureInstallation fixture;
+    fixture.write(QStringLiteral("f.xml"), folders);
+    TreeModel model(fixture.path(QStringLiteral("f.xml")), nullptr);
+    model.root->itemData = { QStringLiteral("header") };
+
+    const QModelIndex a2 = model.index(2, 0, model.index(1, 0));
+    QCOMPARE(a2.data().toString(), QStringLiteral("A2"));
+    QCOMPARE(model.parent(model.index(1, 0, a2)), a2);
+    QCOMPARE(model.parent(a2), model.index(1, 0));
+    QVERIFY(checkParents(model, QModelIndex()) > 10);
 }
 
 void tst_TreeModel::dataRoles()
