@@ -23,7 +23,7 @@ private slots:
     void columnWidthsFollowTheView();
     void barsAndTints_data();
     void barsAndTints();
-    void marksReachFileOnlyWhenDestroyed();
+    void destroyedTabSavesWhatTheModelHolds();
 
 private:
     QModelIndex test(const QString& id) const;
@@ -159,10 +159,14 @@ void tst_MarkbookTab::barsAndTints()
         QVERIFY(near(image.pixel(inner.left() + filled, y), Qt::white, 0));
 }
 
-void tst_MarkbookTab::marksReachFileOnlyWhenDestroyed()
+// Test results are saved as they arrive (by the material viewer); the tab itself writes nothing
+// while it lives, and saves the whole model once more when it is destroyed at exit, marks that
+// are no number kept as their text.
+void tst_MarkbookTab::destroyedTabSavesWhatTheModelHolds()
 {
     const QString file = fixture->pupilPath(QStringLiteral("markbook.xml"));
     auto sheet = std::make_unique<SheetMarkbook>(nullptr);
+    // Changed in the model only, as no save follows.
     TreeItem* item = markbookModel->findItem(QStringLiteral("t1"), markbookModel->root);
     item->itemData[1] = QStringLiteral("0.75");
     item->itemData[4] = QStringLiteral("история");
