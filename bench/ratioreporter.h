@@ -18,6 +18,9 @@
 //     reporter.printGoal("contents read / setContent", "readContents/10000", 1.0);
 //     reporter.printGrowth("contents read", "readContents/10000", "readContents/40000", 10000, 40000);
 //     reporter.printTime("favorites search", "searchFavorites/10000", 10);
+//
+// A goal that is an amount rather than a time (memory, say) is a counter of its benchmark run,
+// read back with counter() and printed with printAmount.
 
 #include <benchmark/benchmark.h>
 
@@ -77,19 +80,23 @@ template<class Case, class Floor> void runPaired(benchmark::State& state, Case&&
     state.counters["floor_ms"] = quantileOf(floorTimes, 0.5) * 1000;
 }
 
-// Console reporter that keeps the counters of every paired benchmark, so that main can print
-// the goals' lines after the runs.
+// Console reporter that keeps the counters of every benchmark run, so that main can print the
+// goals' lines after the runs.
 class RatioReporter final : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            const auto ratio = run.counters.find("ratio");
-            if (run.error_occurred || !run.aggregate_name.empty() || ratio == run.counters.end())
+            if (run.error_occurred || !run.aggregate_name.empty())
                 continue;
             const std::string name
                 = run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+            for (const auto& counter : run.counters)
+                counters[name][counter.first] = counter.second.value;
+            const auto ratio = run.counters.find("ratio");
+            if (ratio == run.counters.end())
+                continue;
             figures[name] = { ratio->second.value, run.counters.at("ratio_p25").value,
                 run.counters.at("ratio_p75").value, run.counters.at("case_ms").value,
                 run.counters.at("floor_ms").value, run.iterations };
@@ -151,6 +158,26 @@ public:
         std::fflush(stdout);
     }
 
+    // The counter named counter of the benchmark run, NaN when it was not measured.
+    double counter(const std::string& run, const std::string& counter) const
+    {
+        const auto found = counters.find(run);
+        if (found == counters.end() || found->second.find(counter) == found->second.end())
+            return std::nan("");
+        return found->second.at(counter);
+    }
+
+    // Prints "name: V unit (target ≤ T unit) met|missed" for an amount measured in the runs.
+    void printAmount(const char* name, double value, const char* unit, double target) const
+    {
+        if (std::isnan(value))
+            std::printf("%s: not measured (target ≤ %g %s) missed\n", name, target, unit);
+        else
+            std::printf("%s: %.1f %s (target ≤ %g %s) %s\n", name, value, unit, target, unit,
+                value <= target ? "met" : "missed");
+        std::fflush(stdout);
+    }
+
 private:
     struct Figures
     {
@@ -162,4 +189,5 @@ private:
         benchmark::IterationCount pairs;
     };
     std::map<std::string, Figures> figures;
+    std::map<std::string, std::map<std::string, double>> counters;
 };
