@@ -4,7 +4,8 @@
 #include <QString>
 
 // The demo's Flash movies, compiled by the build from demo/movies/*.hx:
-//   "quiz.swf"        a test of three questions that reports its mark and answers ("save")
+//   "quiz.swf"        a test that reads its questions from the file its "param" names and
+//                     reports its mark and answers ("save")
 //   "animation.swf"   an animation
 //   "pair-north.swf", "pair-south.swf"  a pair for one material that exchange "send" messages
 //   "jump.swf", "load.swf"  ask for another material: opened on top ("jump") or in place ("load")

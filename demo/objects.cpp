@@ -6,6 +6,7 @@
 
 #include "generator.h"
 #include "movies.h"
+#include "quizzes.h"
 #include "themepaint.h"
 
 #include <QDomDocument>
@@ -289,9 +290,10 @@ QString navigationAction(const Material& material)
 // material of the contents.
 void writeMovieFor(const QDir& root, const QString& folder, const Material& material, const QString& next)
 {
-    if (material.type == QLatin1String("con"))
+    if (material.type == QLatin1String("con")) {
         writeMovie(root, QStringLiteral("quiz.swf"), folder + QStringLiteral("/movie.swf"));
-    else if (material.type == QLatin1String("mod")) {
+        writeQuiz(root, folder, material.id);
+    } else if (material.type == QLatin1String("mod")) {
         writeMovie(root, QStringLiteral("pair-north.swf"), folder + QStringLiteral("/north.swf"));
         writeMovie(root, QStringLiteral("pair-south.swf"), folder + QStringLiteral("/south.swf"));
     } else if (material.type == QLatin1String("tra"))
@@ -338,6 +340,9 @@ void writeObject(const QDir& root, const Material& material, const QString& next
         } else if (material.type == QLatin1String("tra")) {
             normal << media(navigationAction(material) + QStringLiteral(".swf"),
                 QStringLiteral("rowsf=\"2\" colspan=\"2\""), QStringLiteral("target.txt"));
+        } else if (material.type == QLatin1String("con")) {
+            normal << media(
+                QStringLiteral("movie.swf"), QStringLiteral("rowsf=\"2\" colspan=\"2\""), quizFile);
         } else {
             normal << media(QStringLiteral("movie.swf"), QStringLiteral("rowsf=\"2\" colspan=\"2\""));
         }
