@@ -38,14 +38,14 @@ bool near(const QColor& a, const QColor& b)
     return qAbs(a.red() - b.red()) <= 4 && qAbs(a.green() - b.green()) <= 4 && qAbs(a.blue() - b.blue()) <= 4;
 }
 
-// The movie as the pupil sees it: where its stage lies in the player, and its answer buttons.
+// The movie as the pupil sees it, and its answer buttons. The player scales the stage to fit and
+// the movie keeps it in the top-left corner.
 class Screen
 {
 public:
     explicit Screen(QWidget* player)
         : image(player->grab().toImage())
         , scale(qMin(qreal(image.width()) / stage.width(), qreal(image.height()) / stage.height()))
-        , origin((image.width() - stage.width() * scale) / 2, (image.height() - stage.height() * scale) / 2)
     { }
 
     // The centres of the answer buttons, top to bottom, found by their colour a little inside
@@ -71,11 +71,10 @@ public:
     bool operator==(const Screen& other) const { return image == other.image; }
 
 private:
-    QPoint at(const QPointF& onStage) const { return (origin + onStage * scale).toPoint(); }
+    QPoint at(const QPointF& onStage) const { return (onStage * scale).toPoint(); }
 
     QImage image;
     qreal scale;
-    QPointF origin;
 };
 
 } // namespace
