@@ -93,7 +93,7 @@ struct Fixture
         writeFile(favoritesPath, favoritesXml(size));
 
         ContentModel model(contentPath, nullptr);
-        model.root->setCheckState(2);
+        model.root->setCheckState(Qt::Checked);
         ContentModel::collectChecked(model.root, rows);
         objectIndex.clear();
     }

@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TreeCheck::walkModel(contentProxy);
 
     // The Catalogue with every chapter ticked: the material lists, grouped and flat, searched.
-    root->setCheckState(2);
+    root->setCheckState(Qt::Checked);
     QList<QVariantList> checked;
     ContentModel::collectChecked(root, checked);
     materialsModel->rebuild(checked);

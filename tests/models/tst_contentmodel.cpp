@@ -385,32 +385,32 @@ void tst_ContentModel::collectCheckedNothingTicked()
     QList<QVariantList> checked;
     ContentModel::collectChecked(model->root, checked);
     QVERIFY(checked.isEmpty());
-    QCOMPARE(model->root->checkState, 0);
-    QCOMPARE(model->root->children.at(0)->children.at(0)->children.at(0)->checkState, 0);
+    QCOMPARE(model->root->checkState, Qt::Unchecked);
+    QCOMPARE(model->root->children.at(0)->children.at(0)->children.at(0)->checkState, Qt::Unchecked);
 }
 
 void tst_ContentModel::collectCheckedEverythingTicked()
 {
     load(course);
-    model->root->setCheckState(2);
+    model->root->setCheckState(Qt::Checked);
     QList<QVariantList> checked;
     ContentModel::collectChecked(model->root, checked);
     QCOMPARE(captions(checked), (QStringList { "Тест", "Видео", "Рисунок" }));
     QCOMPARE(checked.at(0), (QVariantList { "Тест", "con", "m1", "p1" }));
-    QCOMPARE(model->root->checkState, 2);
+    QCOMPARE(model->root->checkState, Qt::Checked);
 }
 
 void tst_ContentModel::collectCheckedPartial()
 {
     load(course);
     TreeItem* c1 = model->root->children.at(0);
-    c1->children.at(0)->setCheckState(2);
+    c1->children.at(0)->setCheckState(Qt::Checked);
     QList<QVariantList> checked;
     ContentModel::collectChecked(model->root, checked);
     QCOMPARE(captions(checked), (QStringList { "Тест", "Видео" }));
-    QCOMPARE(c1->checkState, 1);
-    QCOMPARE(model->root->checkState, 1);
-    QCOMPARE(c1->children.at(1)->checkState, 0);
+    QCOMPARE(c1->checkState, Qt::PartiallyChecked);
+    QCOMPARE(model->root->checkState, Qt::PartiallyChecked);
+    QCOMPARE(c1->children.at(1)->checkState, Qt::Unchecked);
 
     ContentModelProxy proxy;
     proxy.setSourceModel(model);
@@ -427,7 +427,7 @@ void tst_ContentModel::collectCheckedMixedChapter()
             <object caption="o3" type="con" id="o3"/>
         </chapter>
     </content>)");
-    model->root->setCheckState(2);
+    model->root->setCheckState(Qt::Checked);
     QList<QVariantList> checked;
     ContentModel::collectChecked(model->root, checked);
     QCOMPARE(captions(checked), (QStringList { "o1", "o2", "sub", "o3" }));
@@ -440,7 +440,7 @@ void tst_ContentModel::proxyShowsColumnZeroWithTicks()
     proxy.setSourceModel(model);
     QCOMPARE(proxy.columnCount(), 1);
     QCOMPARE(proxy.rowCount(), 3);
-    model->root->children.at(1)->setCheckState(2);
+    model->root->children.at(1)->setCheckState(Qt::Checked);
     const QModelIndex second = proxy.index(1, 0);
     QCOMPARE(second.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
     QCOMPARE(second.data().toString(), QStringLiteral("Глава 2"));

@@ -179,14 +179,14 @@ void tst_TreeModel::setCheckStateReachesSubtreeExceptPartial()
     auto* grandchild = new TreeItem(16, {}, child);
     child->children.append(grandchild);
 
-    root.setCheckState(2);
-    QCOMPARE(grandchild->checkState, 2);
-    root.setCheckState(1);
-    QCOMPARE(root.checkState, 1);
-    QCOMPARE(child->checkState, 2);
-    root.setCheckState(0);
-    QCOMPARE(child->checkState, 0);
-    QCOMPARE(grandchild->checkState, 0);
+    root.setCheckState(Qt::Checked);
+    QCOMPARE(grandchild->checkState, Qt::Checked);
+    root.setCheckState(Qt::PartiallyChecked);
+    QCOMPARE(root.checkState, Qt::PartiallyChecked);
+    QCOMPARE(child->checkState, Qt::Checked);
+    root.setCheckState(Qt::Unchecked);
+    QCOMPARE(child->checkState, Qt::Unchecked);
+    QCOMPARE(grandchild->checkState, Qt::Unchecked);
 }
 
 void tst_TreeModel::findItemFindsNothing()

@@ -162,20 +162,20 @@ void ContentModel::collectChecked(TreeItem* item, QList<QVariantList>& checked)
     for (TreeItem* child : qAsConst(item->children)) {
         if (!child->children.isEmpty())
             collectChecked(child, checked);
-        if (child->checkState != 2)
+        if (child->checkState != Qt::Checked)
             every = false;
-        if (child->checkState == 2 || child->checkState == 1) {
+        if (child->checkState != Qt::Unchecked) {
             if (collect)
                 checked.append(child->itemData);
             none = false;
         }
     }
     if (every)
-        item->setCheckState(2);
+        item->setCheckState(Qt::Checked);
     else if (none)
-        item->setCheckState(0);
+        item->setCheckState(Qt::Unchecked);
     else
-        item->checkState = 1;
+        item->checkState = Qt::PartiallyChecked;
 }
 
 bool ContentModel::writeMarkbookTemplate(QDomDocument& doc, QDomNode& parent, TreeItem* item)

@@ -13,7 +13,7 @@ QVariant ContentModelProxy::data(const QModelIndex& index, int role) const
         return QSortFilterProxyModel::data(index, role);
     const auto* item = static_cast<const TreeItem*>(source.internalPointer());
     if (role == Qt::CheckStateRole)
-        return item->checkState;
+        return int(item->checkState);
     const bool bold = !item->children.isEmpty() && !(item->kind & TreeItem::HoldsObjects);
     return TreeModel::itemFont(bold);
 }

@@ -11,10 +11,10 @@ TreeItem::~TreeItem()
     qDeleteAll(children);
 }
 
-void TreeItem::setCheckState(int state)
+void TreeItem::setCheckState(Qt::CheckState state)
 {
     checkState = state;
-    if (state == 1)
+    if (state == Qt::PartiallyChecked)
         return;
     for (TreeItem* child : qAsConst(children))
         child->setCheckState(state);

@@ -26,12 +26,12 @@ public:
     TreeItem(int kind, const QList<QVariant>& itemData, TreeItem* parent);
     ~TreeItem();
 
-    // Gives the item the tick state; states 0 and 2 also reach the whole subtree, state 1
-    // changes the item alone.
-    void setCheckState(int state);
+    // Gives the item the tick state; unchecked and checked also reach the whole subtree,
+    // partially checked changes the item alone.
+    void setCheckState(Qt::CheckState state);
 
     int kind;
-    int checkState = 0;
+    Qt::CheckState checkState = Qt::Unchecked;
     bool visible = true;
     QList<QVariant> itemData;
     QList<TreeItem*> children;

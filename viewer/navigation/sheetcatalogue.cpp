@@ -125,7 +125,7 @@ void SheetCatalogue::updateContent(const QModelIndex& idx)
 {
     const QModelIndex source = contentProxy->mapToSource(idx);
     TreeItem* item = source.isValid() ? static_cast<TreeItem*>(source.internalPointer()) : contentModel->root;
-    item->setCheckState(item->checkState != 0 ? 0 : 2);
+    item->setCheckState(item->checkState != Qt::Unchecked ? Qt::Unchecked : Qt::Checked);
     refill(source);
     checkAllBox->setChecked(contentModel->allChecked);
     treeViewContent->viewport()->update();
@@ -133,7 +133,7 @@ void SheetCatalogue::updateContent(const QModelIndex& idx)
 
 void SheetCatalogue::checkAll(bool check)
 {
-    contentModel->root->setCheckState(check ? 2 : 0);
+    contentModel->root->setCheckState(check ? Qt::Checked : Qt::Unchecked);
     refill(QModelIndex());
     treeViewContent->viewport()->update();
 }
@@ -151,7 +151,7 @@ void SheetCatalogue::refill(const QModelIndex& changed)
     contentModel->collectChecked(contentModel->root, checked);
     bool all = true;
     for (const TreeItem* chapter : qAsConst(contentModel->root->children))
-        all = all && chapter->checkState == 2;
+        all = all && chapter->checkState == Qt::Checked;
     contentModel->allChecked = all;
 
     materialsModel->rebuild(checked);
