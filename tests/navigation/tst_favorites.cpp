@@ -40,10 +40,11 @@ private slots:
     void exportRefusesUnsafeIds_data();
     void exportRefusesUnsafeIds();
     void everyWidgetWritesFileWhenDestroyed();
+    void editsReachTheFileAtOnce_data();
+    void editsReachTheFileAtOnce();
 
     void windowStartsWithCaption();
     void windowAddsUnderName();
-    void windowWritesFileWhenClosed();
 
     void tabPreviewsObjectsOnly();
     void tabSearchListPreviewsSameMaterial();
@@ -88,6 +89,21 @@ public:
 
     QStringList opened;
 };
+
+// The tree below parent as text: each entry by its display text, a folder followed by its
+// contents in brackets.
+QString treeText(const QAbstractItemModel* model, const QModelIndex& parent = QModelIndex())
+{
+    QStringList entries;
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        QString text = index.data().toString();
+        if (index.data(TreeModel::KindRole).toInt() == TreeItem::FolderKind)
+            text += QLatin1Char('[') + treeText(model, index) + QLatin1Char(']');
+        entries << text;
+    }
+    return entries.join(QLatin1Char(','));
+}
 
 QStringList childNames(const QModelIndex& parent)
 {
@@ -315,18 +331,63 @@ void tst_Favorites::exportRefusesUnsafeIds()
     QVERIFY(QDir(target.path()).isEmpty());
 }
 
+// Besides the save after each edit, every widget writes the shared model when it is destroyed,
+// the one inside an add-to-favorites window as well.
 void tst_Favorites::everyWidgetWritesFileWhenDestroyed()
 {
+    const QString file = fixture->pupilPath(QStringLiteral("favorites.xml"));
     auto* first = new Favorites(nullptr);
     {
-        Favorites second(nullptr);
-        second.findChild<QPushButton*>(QStringLiteral("button_append"))->click();
+        WindowFavorites window(QStringLiteral("m2"), nullptr);
+        window.findChild<QPushButton*>(QStringLiteral("button_append_resource"))->click();
+        QVERIFY(QFile::remove(file));
     }
-    QVERIFY(savedFile().contains("Новая папка"));
-    QFile::remove(fixture->pupilPath(QStringLiteral("favorites.xml")));
+    QVERIFY(savedFile().contains("«Картинка Б»"));
+    QVERIFY(QFile::remove(file));
     delete first;
-    QVERIFY(savedFile().contains("Новая папка"));
+    QVERIFY(savedFile().contains("«Картинка Б»"));
     QVERIFY(savedFile().contains("Моя анимация"));
+}
+
+void tst_Favorites::editsReachTheFileAtOnce_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("new folder") << "new folder";
+    QTest::newRow("rename") << "rename";
+    QTest::newRow("move") << "move";
+    QTest::newRow("delete") << "delete";
+    QTest::newRow("add from a material window") << "add from a material window";
+}
+
+// Each edit is in the file as soon as it is made: the file is read back while every widget
+// still lives, before any destructor saves, as after a crash or a kill right after the edit.
+void tst_Favorites::editsReachTheFileAtOnce()
+{
+    QFETCH(QString, edit);
+    Favorites widget(nullptr);
+    std::unique_ptr<WindowFavorites> window;
+    const QString before = treeText(favoritesModel);
+    if (edit == QLatin1String("new folder")) {
+        widget.findChild<QPushButton*>(QStringLiteral("button_append"))->click();
+    } else if (edit == QLatin1String("rename")) {
+        // What the tree's in-place editor hands the model.
+        QVERIFY(favoritesModel->setData(entry(QStringLiteral("Верхняя")), QStringLiteral("Моя верхняя")));
+    } else if (edit == QLatin1String("move")) {
+        // What the tree hands the model when an entry is dropped on a folder.
+        std::unique_ptr<QMimeData> data(favoritesModel->mimeData({ entry(QStringLiteral("Верхняя")) }));
+        QVERIFY(
+            favoritesModel->dropMimeData(data.get(), Qt::MoveAction, -1, -1, entry(QStringLiteral("Опыты"))));
+    } else if (edit == QLatin1String("delete")) {
+        press(&widget, entry(QStringLiteral("Верхняя")));
+        MessageBoxAnswer box(QStringLiteral("Да"));
+        widget.findChild<QPushButton*>(QStringLiteral("button_remove"))->click();
+    } else {
+        window = std::make_unique<WindowFavorites>(QStringLiteral("m2"), nullptr);
+        window->findChild<QPushButton*>(QStringLiteral("button_append_resource"))->click();
+    }
+    QVERIFY(treeText(favoritesModel) != before);
+    const FavoritesModel saved(fixture->pupilPath(QStringLiteral("favorites.xml")), nullptr);
+    QCOMPARE(treeText(&saved), treeText(favoritesModel));
 }
 
 void tst_Favorites::windowStartsWithCaption()
@@ -359,14 +420,6 @@ void tst_Favorites::windowAddsUnderName()
     tree(&window)->setCurrentIndex(entry(QStringLiteral("Опыты")));
     add->click();
     QCOMPARE(childNames(entry(QStringLiteral("Опыты"))).constLast(), QStringLiteral("Картинка"));
-}
-
-void tst_Favorites::windowWritesFileWhenClosed()
-{
-    auto window = std::make_unique<WindowFavorites>(QStringLiteral("m2"), nullptr);
-    window->findChild<QPushButton*>(QStringLiteral("button_append_resource"))->click();
-    window.reset();
-    QVERIFY(savedFile().contains("«Картинка Б»"));
 }
 
 void tst_Favorites::tabPreviewsObjectsOnly()

@@ -8,6 +8,7 @@
 #include "treeitem.h"
 #include "unsavedwork.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -40,6 +41,17 @@ void saveFavorites(QWidget* parent)
     QString reason;
     if (!favoritesModel->save(&reason))
         warnUnsavedWork(parent, PupilWork::Favorites, reason);
+}
+
+// Every edit of the favorites reaches the file as it happens, so that a crash loses none: new
+// folders and materials, removals, moves and renames.
+void saveEveryEdit(FavoritesModel* model)
+{
+    const auto save = [] { saveFavorites(QApplication::activeWindow()); };
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, model, save);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, model, save);
+    QObject::connect(model, &QAbstractItemModel::rowsMoved, model, save);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, model, save);
 }
 
 } // namespace
@@ -78,6 +90,7 @@ Favorites::Favorites(QWidget* parent)
 
     if (!favoritesModel) {
         favoritesModel = new FavoritesModel(pupilDir.filePath(QStringLiteral("favorites.xml")), nullptr);
+        saveEveryEdit(favoritesModel);
         favoritesProxy = new FavoritesModelProxy(nullptr);
         favoritesProxy->setSourceModel(favoritesModel);
         favoritesProxy->setDynamicSortFilter(true);

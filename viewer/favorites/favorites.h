@@ -11,8 +11,8 @@ class QTreeView;
 
 // The pupil's favorites: a tree of folders and materials with buttons to create a folder,
 // delete an entry and export a material's files. Entries are renamed in place and moved by
-// drag and drop. Every instance shows the one shared favorites model and writes it whole to
-// the pupil's "favorites.xml" when it is destroyed.
+// drag and drop. Every instance shows the one shared favorites model, which is written whole to
+// the pupil's "favorites.xml" after every edit and whenever an instance is destroyed.
 class Favorites final : public QWidget
 {
     Q_OBJECT
