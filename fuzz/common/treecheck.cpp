@@ -2,6 +2,7 @@
 
 #include "fuzzsupport.h"
 #include "treeitem.h"
+#include "treemodel.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
@@ -69,7 +70,7 @@ void checkLinks(const TreeItem* root)
 namespace {
 
 const int viewRoles[] = { Qt::DisplayRole, Qt::DecorationRole, Qt::EditRole, Qt::ToolTipRole, Qt::FontRole,
-    Qt::TextAlignmentRole, Qt::CheckStateRole, Qt::UserRole + 1, Qt::UserRole + 2 };
+    Qt::TextAlignmentRole, Qt::CheckStateRole, TreeModel::KindRole, TreeModel::ColumnsRole };
 
 void walk(QAbstractItemModel* model, const QModelIndex& parent)
 {

@@ -32,7 +32,7 @@ using Kept = std::function<bool(const TreeItem* item, QStringList* columns)>;
 // objects with all five columns.
 bool favoritesKept(const TreeItem* item, QStringList* columns);
 
-// The subtree below item as its writer keeps it. Children of objects (kind 16) are left out:
+// The subtree below item as its writer keeps it. Children of objects are left out:
 // no writer writes them.
 Node snapshot(const TreeItem* item, const Kept& kept);
 

@@ -113,12 +113,12 @@ struct DomReading
             return false;
         const QStringList names = object ? QStringList { "caption", "type", "id", "path" }
                                          : QStringList { "caption", "id", "startpage" };
-        Node node { path, object ? 16 : 4, {} };
+        Node node { path, object ? TreeItem::ObjectKind : TreeItem::ChapterKind, {} };
         for (const QString& name : names)
             node.columns << element.attribute(name);
         if (object) {
             if (parent >= 0)
-                nodes[std::size_t(parent)].kind = 20;
+                nodes[std::size_t(parent)].kind = TreeItem::ObjectChapterKind;
             index.insert(node.columns.at(2), path);
         }
         const int self = int(nodes.size());
@@ -238,11 +238,11 @@ void tst_ContentModel::readsChaptersAndObjects()
     QCOMPARE(root->itemData, (QVariantList { "  Оглавление", "page" }));
     QCOMPARE(root->children.size(), 3);
     TreeItem* c1 = root->children.at(0);
-    QCOMPARE(c1->kind, 4);
+    QCOMPARE(c1->kind, int(TreeItem::ChapterKind));
     QCOMPARE(c1->itemData, (QVariantList { "Глава 1", "c1", "4" }));
     TreeItem* c11 = c1->children.at(0);
-    QCOMPARE(c11->kind, 20);
-    QCOMPARE(c11->children.at(0)->kind, 16);
+    QCOMPARE(c11->kind, int(TreeItem::ObjectChapterKind));
+    QCOMPARE(c11->children.at(0)->kind, int(TreeItem::ObjectKind));
     QCOMPARE(c11->children.at(0)->itemData, (QVariantList { "Тест", "con", "m1", "p1" }));
     // Unknown elements are skipped with everything inside them.
     QCOMPARE(root->children.at(1)->children.size(), 1);

@@ -108,11 +108,11 @@ void tst_FavoritesModel::readsNestedFolders()
     QCOMPARE(model->columnCount(), 1);
     QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("  Избранное"));
     QCOMPARE(model->rowCount(), 3); // the unknown element is skipped with its contents
-    QCOMPARE(item("0")->kind, 8);
+    QCOMPARE(item("0")->kind, int(TreeItem::FolderKind));
     QCOMPARE(item("0")->itemData, (QVariantList { "Новая папка", "f1" }));
     QCOMPARE(item("1")->itemData, (QVariantList { "Пустая", "" }));
     QCOMPARE(item("0/0/1")->itemData, (QVariantList { "Кислоты", "con", "m2", "p2", "тест кислоты" }));
-    QCOMPARE(item("0/0/1")->kind, 16);
+    QCOMPARE(item("0/0/1")->kind, int(TreeItem::ObjectKind));
     QVERIFY(!model->findItem(QStringLiteral("m2"), model->root));
 }
 
@@ -132,7 +132,7 @@ void tst_FavoritesModel::roundTripDropsFolderIds()
         = [&](const TreeItem* a, const TreeItem* b) {
               QCOMPARE(a->kind, b->kind);
               QCOMPARE(a->itemData.value(0), b->itemData.value(0));
-              if (a->kind == 16)
+              if (a->kind == TreeItem::ObjectKind)
                   QCOMPARE(a->itemData, b->itemData);
               QCOMPARE(a->children.size(), b->children.size());
               for (int i = 0; i < a->children.size(); ++i)
@@ -151,7 +151,7 @@ void tst_FavoritesModel::displayAndEdit()
     QCOMPARE(folder.data(Qt::DecorationRole).value<QIcon>().cacheKey(), model->folderIcon.cacheKey());
     QCOMPARE(object.data().toString(), QStringLiteral("атом"));
     QCOMPARE(object.data(Qt::ToolTipRole).toString(), QStringLiteral("Атом"));
-    QCOMPARE(object.data(TreeModel::KindRole).toInt(), 16);
+    QCOMPARE(object.data(TreeModel::KindRole).toInt(), int(TreeItem::ObjectKind));
     QVERIFY(!object.data(Qt::DecorationRole).isValid());
 
     QSignalSpy changed(model.data(), &QAbstractItemModel::dataChanged);

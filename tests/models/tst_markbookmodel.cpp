@@ -84,10 +84,10 @@ void tst_MarkbookModel::readsChaptersAndTests()
     TreeItem* root = model->root;
     QCOMPARE(root->children.size(), 2);
     TreeItem* chapter = root->children.at(0);
-    QCOMPARE(chapter->kind, 4);
+    QCOMPARE(chapter->kind, int(TreeItem::ChapterKind));
     QCOMPARE(chapter->itemData, (QVariantList { "Глава 1", "", "" }));
     TreeItem* test = chapter->children.at(0)->children.at(0);
-    QCOMPARE(test->kind, 16);
+    QCOMPARE(test->kind, int(TreeItem::ObjectKind));
     QCOMPARE(test->itemData, (QVariantList { "Тест 1", "0.50", "", "m1", "история" }));
     // A missing mark reads as "0.0".
     QCOMPARE(chapter->children.at(1)->itemData.value(1).toString(), QStringLiteral("0.0"));

@@ -101,10 +101,10 @@ void tst_MaterialModel::groupedSortAndCounts()
     // Groups in the order of their titles: Видео, Контроль, Рисунки.
     QCOMPARE(topCaptions(model), (QStringList { "Видео (1)", "Контроль (2)", "Рисунки (1)" }));
     const QModelIndex tests = model.index(1, 0);
-    QCOMPARE(tests.data(TreeModel::KindRole).toInt(), 4);
+    QCOMPARE(tests.data(TreeModel::KindRole).toInt(), int(TreeItem::ChapterKind));
     QCOMPARE(model.rowCount(tests), 2);
     QCOMPARE(model.index(0, 0, tests).data().toString(), QStringLiteral("Тест А"));
-    QCOMPARE(model.index(0, 0, tests).data(TreeModel::KindRole).toInt(), 2);
+    QCOMPARE(model.index(0, 0, tests).data(TreeModel::KindRole).toInt(), int(TreeItem::PlainKind));
     QCOMPARE(model.index(1, 0, tests).data(TreeModel::ColumnsRole).toList(), row("Тест Б", "con"));
 }
 

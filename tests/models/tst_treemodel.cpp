@@ -150,10 +150,10 @@ void tst_TreeModel::dataRoles()
     const QModelIndex a = model.index(0, 0);
     QCOMPARE(a.data(Qt::DisplayRole).toString(), QStringLiteral("A"));
     QCOMPARE(a.data(Qt::ToolTipRole).toString(), QStringLiteral("A"));
-    QCOMPARE(a.data(TreeModel::KindRole).toInt(), 8);
+    QCOMPARE(a.data(TreeModel::KindRole).toInt(), int(TreeItem::FolderKind));
     QCOMPARE(model.index(0, 1, QModelIndex()).data().toString(), QStringLiteral("f1"));
     const QModelIndex top = model.index(1, 0);
-    QCOMPARE(top.data(TreeModel::KindRole).toInt(), 16);
+    QCOMPARE(top.data(TreeModel::KindRole).toInt(), int(TreeItem::ObjectKind));
     const QVariantList columns = top.data(TreeModel::ColumnsRole).toList();
     QCOMPARE(columns, (QVariantList { "Top", "con", "m2", "q", "Mine" }));
     QVERIFY(!a.data(Qt::DecorationRole).isValid());
@@ -174,9 +174,9 @@ void tst_TreeModel::headerData()
 void tst_TreeModel::setCheckStateReachesSubtreeExceptPartial()
 {
     TreeItem root(4, {}, nullptr);
-    auto* child = new TreeItem(4, {}, &root);
+    auto* child = new TreeItem(TreeItem::ChapterKind, {}, &root);
     root.children.append(child);
-    auto* grandchild = new TreeItem(16, {}, child);
+    auto* grandchild = new TreeItem(TreeItem::ObjectKind, {}, child);
     child->children.append(grandchild);
 
     root.setCheckState(Qt::Checked);

@@ -594,12 +594,12 @@ void tst_ShellSlider::chapterLines()
     QFETCH(int, page);
     QFETCH(QStringList, lines);
     TreeItem root(2, {}, nullptr);
-    auto* first = new TreeItem(4, { "Глава 1", "c1", "4" }, &root);
+    auto* first = new TreeItem(TreeItem::ChapterKind, { "Глава 1", "c1", "4" }, &root);
     root.children.append(first);
-    auto* one = new TreeItem(20, { "§1", "c11", "4" }, first);
-    auto* two = new TreeItem(20, { "§2", "c12", "10" }, first);
+    auto* one = new TreeItem(TreeItem::ObjectChapterKind, { "§1", "c11", "4" }, first);
+    auto* two = new TreeItem(TreeItem::ObjectChapterKind, { "§2", "c12", "10" }, first);
     first->children << one << two;
-    auto* second = new TreeItem(20, { "Глава 2", "c2", "20" }, &root);
+    auto* second = new TreeItem(TreeItem::ObjectChapterKind, { "Глава 2", "c2", "20" }, &root);
     root.children.append(second);
     const QMap<int, TreeItem*> pageMap { { 4, one }, { 10, two }, { 20, second } };
     QCOMPARE(ShellSlider::chapterLines(pageMap, page), lines);

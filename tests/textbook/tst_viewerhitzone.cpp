@@ -63,7 +63,7 @@ void tst_ViewerHitzone::cleanup()
 
 void tst_ViewerHitzone::addMaterial(const QString& id, const QString& caption, const QString& type)
 {
-    auto* item = new TreeItem(16, { caption, type, id, QString() }, &contents);
+    auto* item = new TreeItem(TreeItem::ObjectKind, { caption, type, id, QString() }, &contents);
     contents.children.append(item);
     objectIndex.insert(id, item);
 }

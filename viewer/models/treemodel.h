@@ -41,7 +41,7 @@ public:
     // The object item of material id at or below from; this base version finds nothing.
     virtual TreeItem* findItem(const QString& id, TreeItem* from) const;
 
-    // For an index in a column above 0: kind 2 and no children; otherwise the kind and child
+    // For an index in a column above 0: the plain kind and no children; otherwise the kind and child
     // count of the item behind the index (the root for an invalid index).
     void nodeInfo(const QModelIndex& index, int* kind, int* count) const;
 

@@ -115,7 +115,7 @@ QStringList ShellSlider::chapterLines(const QMap<int, TreeItem*>& pageMap, int p
         return {};
     QStringList lines { chapter->itemData.at(0).toString() };
     const TreeItem* parentChapter = chapter->parent;
-    if (parentChapter && parentChapter->kind == 4 && !parentChapter->itemData.isEmpty())
+    if (parentChapter && parentChapter->kind == TreeItem::ChapterKind && !parentChapter->itemData.isEmpty())
         lines.prepend(parentChapter->itemData.at(0).toString());
     return lines;
 }
