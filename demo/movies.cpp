@@ -28,14 +28,6 @@ void writeMovie(const QDir& root, const QString& movie, const QString& relative)
     writeFile(root, relative, file.readAll());
 }
 
-void writeNavigationMovie(
-    const QDir& root, const QString& folder, const QString& action, const QString& target)
-{
-    const QString movie = action + QStringLiteral(".swf");
-    writeMovie(root, movie, folder + QLatin1Char('/') + movie);
-    writeFile(root, folder + QStringLiteral("/target.txt"), target.toUtf8());
-}
-
 void writeMovies(const QDir& root)
 {
     writeMovie(root, QStringLiteral("content.swf"), QStringLiteral("data/content.swf"));

@@ -1,5 +1,6 @@
 #include "generator.h"
 
+#include "figures.h"
 #include "spreadfile.h"
 #include "themepaint.h"
 
@@ -13,6 +14,7 @@
 #include <algorithm>
 
 using namespace Theme;
+using namespace Figures;
 
 namespace {
 
@@ -108,122 +110,6 @@ int drawText(QPainter& painter, const QRect& rect, const QString& text)
     return int(y - rect.top());
 }
 
-void drawSun(QPainter& painter, const QPointF& centre, qreal radius)
-{
-    painter.setPen(QPen(QColor(236, 160, 40), radius / 8, Qt::SolidLine, Qt::RoundCap));
-    for (int i = 0; i < 12; ++i) {
-        const qreal a = i * M_PI / 6;
-        painter.drawLine(centre + QPointF(qCos(a), qSin(a)) * radius * 1.3,
-            centre + QPointF(qCos(a), qSin(a)) * radius * 1.7);
-    }
-    QRadialGradient glow(centre, radius);
-    glow.setColorAt(0, QColor(255, 236, 130));
-    glow.setColorAt(1, QColor(246, 186, 60));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(glow);
-    painter.drawEllipse(centre, radius, radius);
-}
-
-void drawHills(QPainter& painter, const QRectF& r, const QColor& color, qreal height, qreal phase)
-{
-    QPainterPath hills;
-    hills.moveTo(r.bottomLeft());
-    for (int i = 0; i <= 40; ++i) {
-        const qreal x = r.left() + r.width() * i / 40;
-        hills.lineTo(x, r.bottom() - height * (0.6 + 0.4 * qSin(phase + i * 0.25)));
-    }
-    hills.lineTo(r.bottomRight());
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
-    painter.drawPath(hills);
-}
-
-void drawTree(QPainter& painter, const QPointF& foot, qreal height)
-{
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(118, 80, 48));
-    painter.drawRect(QRectF(foot.x() - height * 0.05, foot.y() - height * 0.4, height * 0.1, height * 0.4));
-    painter.setBrush(QColor(64, 140, 72));
-    painter.drawEllipse(QPointF(foot.x(), foot.y() - height * 0.62), height * 0.3, height * 0.32);
-    painter.setBrush(QColor(88, 166, 88));
-    painter.drawEllipse(
-        QPointF(foot.x() - height * 0.12, foot.y() - height * 0.7), height * 0.16, height * 0.16);
-}
-
-void drawFlower(QPainter& painter, const QPointF& foot, qreal height, const QColor& petals)
-{
-    painter.setPen(QPen(QColor(70, 140, 70), height / 25));
-    painter.drawLine(foot, foot - QPointF(0, height * 0.7));
-    painter.setBrush(QColor(96, 170, 90));
-    painter.setPen(Qt::NoPen);
-    painter.drawEllipse(QRectF(foot.x(), foot.y() - height * 0.35, height * 0.25, height * 0.1));
-    const QPointF head = foot - QPointF(0, height * 0.75);
-    painter.setBrush(petals);
-    for (int i = 0; i < 6; ++i) {
-        const qreal a = i * M_PI / 3;
-        painter.drawEllipse(head + QPointF(qCos(a), qSin(a)) * height * 0.12, height * 0.1, height * 0.1);
-    }
-    painter.setBrush(QColor(250, 210, 80));
-    painter.drawEllipse(head, height * 0.08, height * 0.08);
-}
-
-void drawBird(QPainter& painter, const QPointF& centre, qreal size)
-{
-    QPainterPath body;
-    body.addEllipse(centre, size * 0.5, size * 0.32);
-    painter.setPen(QPen(pageInk, 1.5));
-    painter.setBrush(QColor(200, 84, 60));
-    painter.drawPath(body);
-    painter.setBrush(QColor(230, 120, 80));
-    painter.drawEllipse(centre + QPointF(size * 0.42, -size * 0.25), size * 0.2, size * 0.2);
-    QPolygonF beak({ centre + QPointF(size * 0.6, -size * 0.3), centre + QPointF(size * 0.8, -size * 0.22),
-        centre + QPointF(size * 0.6, -size * 0.16) });
-    painter.setBrush(QColor(240, 190, 60));
-    painter.drawPolygon(beak);
-    QPainterPath wing;
-    wing.moveTo(centre + QPointF(-size * 0.2, -size * 0.05));
-    wing.quadTo(centre + QPointF(0, -size * 0.6), centre + QPointF(size * 0.2, -size * 0.05));
-    painter.setBrush(QColor(150, 60, 44));
-    painter.drawPath(wing);
-    painter.setBrush(pageInk);
-    painter.drawEllipse(centre + QPointF(size * 0.48, -size * 0.28), 2.5, 2.5);
-}
-
-void drawFish(QPainter& painter, const QPointF& centre, qreal size, const QColor& color)
-{
-    QPainterPath fish;
-    fish.moveTo(centre + QPointF(size * 0.5, 0));
-    fish.quadTo(centre + QPointF(0, -size * 0.35), centre + QPointF(-size * 0.35, 0));
-    fish.quadTo(centre + QPointF(0, size * 0.35), centre + QPointF(size * 0.5, 0));
-    fish.moveTo(centre + QPointF(-size * 0.3, 0));
-    fish.lineTo(centre + QPointF(-size * 0.6, -size * 0.2));
-    fish.lineTo(centre + QPointF(-size * 0.6, size * 0.2));
-    fish.closeSubpath();
-    painter.setPen(QPen(color.darker(150), 1.5));
-    painter.setBrush(color);
-    painter.drawPath(fish);
-    painter.setBrush(pageInk);
-    painter.drawEllipse(centre + QPointF(size * 0.3, -size * 0.05), 2.5, 2.5);
-}
-
-void drawMountains(QPainter& painter, const QRectF& r)
-{
-    const QList<QPair<qreal, qreal>> peaks = { { 0.25, 0.75 }, { 0.55, 0.95 }, { 0.85, 0.6 } };
-    for (const auto& peak : peaks) {
-        const qreal x = r.left() + r.width() * peak.first;
-        const qreal h = r.height() * peak.second;
-        const qreal w = r.width() * 0.32;
-        QPolygonF mountain({ { x - w, r.bottom() }, { x, r.bottom() - h }, { x + w, r.bottom() } });
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(120, 118, 140));
-        painter.drawPolygon(mountain);
-        QPolygonF snow({ { x - w * 0.22, r.bottom() - h * 0.78 }, { x, r.bottom() - h },
-            { x + w * 0.22, r.bottom() - h * 0.78 }, { x, r.bottom() - h * 0.84 } });
-        painter.setBrush(QColor(250, 250, 255));
-        painter.drawPolygon(snow);
-    }
-}
-
 // One picture of the textbook inside its frame, chosen by kind; seed varies the details.
 void drawFigure(QPainter& painter, const QRect& rect, Figure kind, quint32 seed)
 {
@@ -306,24 +192,10 @@ void drawFigure(QPainter& painter, const QRect& rect, Figure kind, quint32 seed)
         }
         break;
     }
-    case Figure::Compass: {
+    case Figure::Compass:
         painter.fillRect(r, QColor(246, 238, 220));
-        const qreal radius = s * 0.38;
-        painter.setPen(QPen(pageInk, 2));
-        painter.setBrush(QColor(255, 252, 242));
-        painter.drawEllipse(c, radius, radius);
-        for (int i = 0; i < 4; ++i) {
-            const qreal a = i * M_PI / 2;
-            QPolygonF needle({ c + QPointF(qCos(a), qSin(a)) * radius * 0.9,
-                c + QPointF(qCos(a + M_PI / 2), qSin(a + M_PI / 2)) * radius * 0.12,
-                c + QPointF(qCos(a - M_PI / 2), qSin(a - M_PI / 2)) * radius * 0.12 });
-            painter.setBrush(i == 3 ? QColor(200, 60, 50) : QColor(70, 90, 120));
-            painter.drawPolygon(needle);
-        }
-        painter.setFont(font("DejaVu Sans", int(s * 0.09), true));
-        painter.drawText(QRectF(c.x() - 20, r.top() + 2, 40, s * 0.11), Qt::AlignCenter, QStringLiteral("С"));
+        drawCompass(painter, c + QPointF(0, s * 0.06), s * 0.36);
         break;
-    }
     case Figure::Water:
         painter.fillRect(r, sky);
         painter.fillRect(QRectF(r.left(), c.y(), r.width(), r.height() / 2), QColor(80, 150, 200));

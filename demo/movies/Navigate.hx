@@ -3,29 +3,50 @@ import flash.events.Event;
 import flash.net.URLLoader;
 import flash.net.URLRequest;
 
-// A movie that asks the viewer for another material: "jump" opens it on top of this window,
-// "load" replaces this window by it. The action is chosen when the movie is compiled
-// (-D action=jump|load); the material id is read from "target.txt" beside the movie.
+// A trainer: one task with a few answers; the right answer opens the next material of the
+// course. "jump" opens it on top of this window, "load" puts it in this window's place; the
+// action is chosen when the movie is compiled (-D action=jump|load). The task is read from
+// "trainer.txt" beside the movie: the question, the answers joined by "|", the number of the
+// right one (from 0), the next material's id and its title, a line each.
 class Navigate extends Sprite {
+    var action:String;
+    var verdict:flash.text.TextField;
+    var next:Sprite;
+
     static function main() {
         flash.Lib.current.addChild(new Navigate());
     }
 
     function new() {
         super();
-        var action = haxe.macro.Compiler.getDefine("action");
-        var opens = action == "jump";
+        action = haxe.macro.Compiler.getDefine("action");
         graphics.beginFill(0xf3f0e0);
-        graphics.drawRect(0, 0, 360, 180);
+        graphics.drawRect(0, 0, 480, 300);
         graphics.endFill();
-        addChild(Ui.text(opens ? "Этот материал открывает другой поверх себя." : "Этот материал заменяется другим.",
-            15, 0x000000, 20, 20, 320, true));
         var loader = new URLLoader();
         loader.addEventListener(Event.COMPLETE, function(_) {
-            var target = StringTools.trim(Std.string(loader.data));
-            addChild(Ui.button(opens ? "Открыть материал" : "Перейти к материалу", 80, 100, 200, 44, 0xffffff,
-                function() Ui.send('<shell action="' + action + '">' + Ui.escape(target) + '</shell>')));
+            var lines = StringTools.replace(Std.string(loader.data), "\r", "").split("\n");
+            if (lines.length >= 5)
+                ask(lines[0], lines[1].split("|"), Std.parseInt(lines[2]), StringTools.trim(lines[3]), lines[4]);
         });
-        loader.load(new URLRequest("target.txt"));
+        loader.load(new URLRequest("trainer.txt"));
+    }
+
+    function ask(question:String, answers:Array<String>, right:Null<Int>, target:String, title:String) {
+        addChild(Ui.text(question, 16, 0x1f3040, 20, 16, 440, true));
+        for (i in 0...answers.length)
+            addChild(Ui.button(answers[i], 20 + i * 150, 120, 140, 40, 0xffffff, function() answer(i == right, target, title)));
+        verdict = Ui.text("", 15, 0x1f3040, 20, 180, 440, true);
+        addChild(verdict);
+    }
+
+    function answer(correct:Bool, target:String, title:String) {
+        verdict.text = correct ? "Верно! Можно идти дальше." : "Не совсем так. Подумай и попробуй ещё раз.";
+        verdict.textColor = correct ? 0x2d7a2d : 0xa03020;
+        if (!correct || next != null)
+            return;
+        next = Ui.button("Дальше: " + title, 60, 220, 360, 44, 0xe4f2e4,
+            function() Ui.send('<shell action="' + action + '">' + Ui.escape(target) + '</shell>'));
+        addChild(next);
     }
 }

@@ -1,5 +1,0 @@
-class PairRight {
-    static function main() {
-        flash.Lib.current.addChild(new PairMovie("Юг", 0xffe8d0));
-    }
-}
