@@ -145,6 +145,8 @@ void tst_SheetTextbook::showsFirstSpreadAndTurnsPages()
     ShellSlider* slider = tab()->slider;
     QCOMPARE(slider->currentPageName(), QStringLiteral("004-005"));
     QCOMPARE(page()->zones().size(), 1);
+    // Once a spread is on screen the one after it is made ready; the last has none after it.
+    QTRY_COMPARE(page()->preparedPage(), ShellSlider::pagePath(1));
     auto* next = tab()->findChild<QPushButton*>(QStringLiteral("button_next"));
     auto* prev = tab()->findChild<QPushButton*>(QStringLiteral("button_prev"));
     QCOMPARE(next->size(), QSize(80, 116));
@@ -152,8 +154,13 @@ void tst_SheetTextbook::showsFirstSpreadAndTurnsPages()
     QTest::mouseClick(next, Qt::LeftButton);
     QTest::mouseClick(next, Qt::LeftButton);
     QCOMPARE(slider->currentPageName(), QStringLiteral("008-009"));
+    QCoreApplication::processEvents();
+    QVERIFY(page()->preparedPage().isEmpty());
     QTest::mouseClick(prev, Qt::LeftButton);
     QCOMPARE(slider->currentPageName(), QStringLiteral("006-007"));
+    QTRY_COMPARE(page()->preparedPage(), ShellSlider::pagePath(2));
+    slider->setValue(0);
+    QTRY_COMPARE(page()->preparedPage(), ShellSlider::pagePath(1));
 }
 
 void tst_SheetTextbook::listReturnsAfterMaterialWindowCloses()

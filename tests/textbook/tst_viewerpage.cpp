@@ -80,8 +80,18 @@ private slots:
     void pictureOutsideInstallationIsMissing();
     void emptyPathShowsFramesOnly();
     void singlePointZoneIsHarmless();
+    void preparedSpreadIsTheOneDrawn();
+    void preparedSpreadDroppedWhenAnotherLoads();
+    void preparedSpreadDroppedOnResize();
+    void preparedSpreadReadAgainWhenItsFilesChange_data();
+    void preparedSpreadReadAgainWhenItsFilesChange();
 
 private:
+    // Shows spread shownPath in page at its size, asks for aheadPath ahead, and returns once
+    // the view has painted and prepared it.
+    static void prepareWhileShown(ViewerPage& page, const QString& shownPath, const QString& aheadPath);
+    // How a new view of that size draws path loaded after first (when not empty).
+    static QImage freshRendering(const QSize& size, const QString& path, const QString& first = QString());
     // Press at a point of the picture (in picture pixels) and return the emitted number, -1 for none.
     int pressAt(ViewerPage& page, const QPointF& picturePoint, Qt::MouseButton button = Qt::LeftButton);
     QString write(const QString& name, const QByteArray& bytes);
@@ -386,6 +396,116 @@ void tst_ViewerPage::singlePointZoneIsHarmless()
     QCOMPARE(page.zones().size(), 2);
     QCOMPARE(pressAt(page, QPointF(700, 475)), -1);
     QVERIFY(!page.grab().isNull());
+}
+
+void tst_ViewerPage::prepareWhileShown(ViewerPage& page, const QString& shownPath, const QString& aheadPath)
+{
+    page.loadPage(shownPath);
+    page.prepareAhead(aheadPath);
+    QCoreApplication::processEvents();
+    // Nothing is read ahead before the spread shown has painted.
+    QVERIFY(page.preparedPage().isEmpty());
+    page.grab();
+    QTRY_COMPARE(page.preparedPage(), aheadPath);
+}
+
+QImage tst_ViewerPage::freshRendering(const QSize& size, const QString& path, const QString& first)
+{
+    ViewerPage page;
+    page.resize(size);
+    if (!first.isEmpty())
+        page.loadPage(first);
+    page.loadPage(path);
+    return page.grab().toImage();
+}
+
+void tst_ViewerPage::preparedSpreadIsTheOneDrawn()
+{
+    QImage mirrored = pagePicture().mirrored(true, false);
+    fixture.writeImage(QStringLiteral("data/textbook/pages/mirrored.png"), mirrored);
+    const QString first = write(QStringLiteral("first.xml"),
+        spread(QStringLiteral("data/textbook/pages/page.png"), { rectZone(600, 400, 800, 550) }));
+    const QString next = write(QStringLiteral("next.xml"),
+        spread(QStringLiteral("data/textbook/pages/mirrored.png"),
+            { rectZone(200, 400, 400, 550), rectZone(700, 100, 900, 200) }));
+    ViewerPage page;
+    page.resize(504, 354);
+    prepareWhileShown(page, first, next);
+    page.loadPage(next);
+    QVERIFY(page.preparedPage().isEmpty());
+    QCOMPARE(page.zones().size(), 2);
+    QCOMPARE(page.grab().toImage(), freshRendering(page.size(), next));
+    QCOMPARE(pressAt(page, QPointF(800, 150)), 2);
+}
+
+void tst_ViewerPage::preparedSpreadDroppedWhenAnotherLoads()
+{
+    // The spread ahead names a missing picture, so it is prepared over the picture shown then;
+    // once another spread has been shown in between, it must show that one's picture instead.
+    fixture.writeImage(
+        QStringLiteral("data/textbook/pages/mirrored.png"), pagePicture().mirrored(true, false));
+    const QString first
+        = write(QStringLiteral("first.xml"), spread(QStringLiteral("data/textbook/pages/page.png"), {}));
+    const QString other
+        = write(QStringLiteral("other.xml"), spread(QStringLiteral("data/textbook/pages/mirrored.png"), {}));
+    const QString next = write(QStringLiteral("next.xml"),
+        spread(QStringLiteral("data/textbook/pages/none.png"), { rectZone(600, 400, 800, 550) }));
+    ViewerPage page;
+    page.resize(504, 354);
+    prepareWhileShown(page, first, next);
+    page.loadPage(other);
+    QVERIFY(page.preparedPage().isEmpty());
+    page.loadPage(next);
+    QCOMPARE(page.grab().toImage(), freshRendering(page.size(), next, other));
+}
+
+void tst_ViewerPage::preparedSpreadDroppedOnResize()
+{
+    const QString first
+        = write(QStringLiteral("first.xml"), spread(QStringLiteral("data/textbook/pages/page.png"), {}));
+    const QString next = write(QStringLiteral("next.xml"),
+        spread(QStringLiteral("data/textbook/pages/page.png"), { rectZone(600, 400, 800, 550) }));
+    ViewerPage page;
+    page.resize(504, 354);
+    prepareWhileShown(page, first, next);
+    page.resize(800, 500);
+    QVERIFY(page.preparedPage().isEmpty());
+    page.loadPage(next);
+    QCOMPARE(page.grab().toImage(), freshRendering(page.size(), next));
+}
+
+void tst_ViewerPage::preparedSpreadReadAgainWhenItsFilesChange_data()
+{
+    QTest::addColumn<bool>("pictureChanges");
+    QTest::newRow("spread file") << false;
+    QTest::newRow("picture") << true;
+}
+
+void tst_ViewerPage::preparedSpreadReadAgainWhenItsFilesChange()
+{
+    QFETCH(bool, pictureChanges);
+    const QString picture = QStringLiteral("data/textbook/pages/changing.png");
+    fixture.writeImage(picture, pagePicture());
+    const QString first
+        = write(QStringLiteral("first.xml"), spread(QStringLiteral("data/textbook/pages/page.png"), {}));
+    const QString next = write(QStringLiteral("next.xml"), spread(picture, { rectZone(600, 400, 800, 550) }));
+    ViewerPage page;
+    page.resize(504, 354);
+    prepareWhileShown(page, first, next);
+    QString changed = next;
+    if (pictureChanges) {
+        fixture.writeImage(picture, pagePicture().mirrored(true, false));
+        changed = fixture.path(picture);
+    } else {
+        write(QStringLiteral("next.xml"), spread(picture, { rectZone(100, 100, 300, 200) }));
+    }
+    // A change within the same second as the preparation is still seen.
+    QFile file(changed);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    file.close();
+    page.loadPage(next);
+    QCOMPARE(page.grab().toImage(), freshRendering(page.size(), next));
 }
 
 QTEST_MAIN(tst_ViewerPage)

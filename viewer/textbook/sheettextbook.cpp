@@ -50,7 +50,7 @@ SheetTextbook::SheetTextbook(QWidget* parent)
     grid->setRowStretch(0, 1);
     setLayout(grid);
 
-    page->loadPage(slider->currentPagePath());
+    pageChanged(slider->currentPagePath());
 }
 
 QPushButton* SheetTextbook::createButton(const char* objectName, const QSize& size, const QString& toolTip)
@@ -85,4 +85,6 @@ void SheetTextbook::clickNext()
 void SheetTextbook::pageChanged(const QString& pathname)
 {
     page->loadPage(pathname);
+    // Turning forward is what a pupil does most: the next spread is made ready meanwhile.
+    page->prepareAhead(ShellSlider::pagePath(slider->value() + 1));
 }

@@ -92,7 +92,12 @@ QString ShellSlider::currentPageName() const
 
 QString ShellSlider::currentPagePath() const
 {
-    const QString file = spreadAt(value());
+    return pagePath(value());
+}
+
+QString ShellSlider::pagePath(int position)
+{
+    const QString file = spreadAt(position);
     return file.isEmpty() ? QString() : textbookDir.filePath(file);
 }
 

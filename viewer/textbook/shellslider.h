@@ -54,6 +54,8 @@ public:
 
     QString currentPageName() const;
     QString currentPagePath() const;
+    // The full path of the spread file at a slider position; empty outside the range.
+    static QString pagePath(int position);
 
     QRectF hitRect(int index) const { return hitRects.at(index); }
     QRect grooveArea() const { return grooveRect; }

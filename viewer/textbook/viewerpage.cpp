@@ -3,9 +3,11 @@
 #include "contentroot.h"
 #include "spreadfile.h"
 
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <QTimer>
 
 namespace {
 
@@ -47,60 +49,155 @@ ViewerPage::ViewerPage(QWidget* parent)
 
 void ViewerPage::loadPage(const QString& path)
 {
-    pageFile = path;
-    hitzones.clear();
-    // No spread files at all give an empty path: nothing to read.
-    const SpreadFile::ReadResult result = path.isEmpty() ? SpreadFile::ReadResult() : SpreadFile::read(path);
-    if (result.status == SpreadFile::Status::Ok) {
-        imageFile = result.spread.picture;
-        QImage picture;
-        // A picture outside the content installation is a missing picture.
-        if (picture.load(ContentRoot::file(imageFile)))
-            image = picture;
-        hitzones = result.spread.zones;
+    if (preparedFor(path)) {
+        shown = std::move(prepared->spread);
+    } else {
+        // Laid out in every case, also when the file could not be read, so that no outline of
+        // the previous spread stays clickable once its zones are gone.
+        readSpread(path, shown);
+        layOut(shown);
     }
-    // Laid out in every case, also when the file could not be read, so that no outline of the
-    // previous spread stays clickable once its zones are gone.
-    updateLayout();
+    prepared.reset();
+    shownPainted = false;
     repaint();
     hoverHitzone = -1;
 }
 
+bool ViewerPage::readSpread(const QString& path, Spread& into) const
+{
+    into.pageFile = path;
+    into.hitzones.clear();
+    // No spread files at all give an empty path: nothing to read.
+    const SpreadFile::ReadResult result = path.isEmpty() ? SpreadFile::ReadResult() : SpreadFile::read(path);
+    if (result.status != SpreadFile::Status::Ok)
+        return false;
+    into.imageFile = result.spread.picture;
+    QImage picture;
+    // A picture outside the content installation is a missing picture.
+    if (picture.load(ContentRoot::file(into.imageFile)))
+        into.image = picture;
+    into.hitzones = result.spread.zones;
+    return true;
+}
+
 void ViewerPage::updateLayout()
 {
+    layOut(shown);
+}
+
+void ViewerPage::layOut(Spread& into) const
+{
+    const QImage& image = into.image;
     const QPoint centre((width() - 1) / 2, (height() - 1) / 2);
     const QSize fitted = image.size().scaled(size(), Qt::KeepAspectRatio);
-    area = QRect(QPoint(0, 0), fitted - QSize(8, 8));
-    area.moveCenter(centre);
+    into.area = QRect(QPoint(0, 0), fitted - QSize(8, 8));
+    into.area.moveCenter(centre);
 
-    scaledHitzones.clear();
-    outlines.clear();
+    into.scaledHitzones.clear();
+    into.outlines.clear();
     if (image.isNull()) {
         // Without a picture the zones have no place on screen: none is drawn or hit.
-        imageRect = QRect();
-        drawSpread();
+        into.imageRect = QRect();
+    } else {
+        into.imageRect
+            = QRect(into.area.topLeft(), image.size().scaled(into.area.size(), Qt::KeepAspectRatio));
+        const qreal sx = qreal(into.imageRect.width()) / image.width();
+        const qreal sy = qreal(into.imageRect.height()) / image.height();
+        into.scaledHitzones.reserve(into.hitzones.size());
+        into.outlines.reserve(into.hitzones.size());
+        for (const QPolygonF& zone : qAsConst(into.hitzones)) {
+            QPolygonF mapped;
+            mapped.reserve(zone.size());
+            for (const QPointF& point : zone)
+                mapped.append(
+                    QPointF(point.x() * sx + into.imageRect.left(), point.y() * sy + into.imageRect.top()));
+            into.scaledHitzones.append(mapped);
+            into.outlines.append(outlinePath(mapped));
+        }
+    }
+
+    // What the frames' pens and the outlines' antialiased pen can touch, within the widget.
+    const QRect& area = into.area;
+    const QRect outer = QRect(area.topLeft() - QPoint(2, 2), area.bottomRight() + QPoint(-1, 3)).normalized();
+    QRect touched = outer.adjusted(-2, -2, 2, 2) | area.normalized().adjusted(-2, -2, 2, 2) | into.imageRect;
+    // An outline's box is cut to the widget before it becomes whole pixels: a spread file may put
+    // a zone's corners far beyond the int range.
+    const QRectF widget = QRectF(rect()).adjusted(-2, -2, 2, 2);
+    for (const QPainterPath& outline : qAsConst(into.outlines))
+        touched |= outline.boundingRect().intersected(widget).toAlignedRect().adjusted(-2, -2, 2, 2);
+    into.spreadRect = touched & rect();
+    into.spread = QPixmap();
+    if (into.spreadRect.isEmpty())
         return;
+
+    const qreal ratio = devicePixelRatioF();
+    QImage canvas(into.spreadRect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.translate(-into.spreadRect.topLeft());
+    const QPixmap picture = image.isNull()
+        ? QPixmap()
+        : QPixmap::fromImage(image.scaled(area.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    paintSpread(into, painter, picture);
+    painter.end();
+    into.spread = QPixmap::fromImage(std::move(canvas));
+}
+
+void ViewerPage::prepareAhead(const QString& path)
+{
+    aheadPath = path;
+    if (prepared && prepared->spread.pageFile != path)
+        prepared.reset();
+    if (shownPainted)
+        prepareSoon();
+}
+
+void ViewerPage::prepareSoon()
+{
+    if (!preparing && !aheadPath.isEmpty() && aheadPath != shown.pageFile && !preparedFor(aheadPath)) {
+        preparing = true;
+        QTimer::singleShot(0, this, &ViewerPage::prepare);
     }
-    imageRect = QRect(area.topLeft(), image.size().scaled(area.size(), Qt::KeepAspectRatio));
-    const qreal sx = qreal(imageRect.width()) / image.width();
-    const qreal sy = qreal(imageRect.height()) / image.height();
-    scaledHitzones.reserve(hitzones.size());
-    outlines.reserve(hitzones.size());
-    for (const QPolygonF& zone : qAsConst(hitzones)) {
-        QPolygonF mapped;
-        mapped.reserve(zone.size());
-        for (const QPointF& point : zone)
-            mapped.append(QPointF(point.x() * sx + imageRect.left(), point.y() * sy + imageRect.top()));
-        scaledHitzones.append(mapped);
-        outlines.append(outlinePath(mapped));
-    }
-    drawSpread();
+}
+
+QString ViewerPage::preparedPage() const
+{
+    return prepared && preparedFor(prepared->spread.pageFile) ? prepared->spread.pageFile : QString();
+}
+
+void ViewerPage::prepare()
+{
+    preparing = false;
+    if (aheadPath.isEmpty() || aheadPath == shown.pageFile || preparedFor(aheadPath))
+        return;
+    prepared.reset();
+    Prepared ahead;
+    // The times are taken before the files are read: a change made while they are read is
+    // seen at the turn.
+    ahead.pageModified = QFileInfo(aheadPath).lastModified();
+    ahead.spread = shown;
+    if (!readSpread(aheadPath, ahead.spread))
+        return;
+    ahead.pictureModified = QFileInfo(ContentRoot::file(ahead.spread.imageFile)).lastModified();
+    layOut(ahead.spread);
+    ahead.size = size();
+    ahead.ratio = devicePixelRatioF();
+    prepared = std::move(ahead);
+}
+
+bool ViewerPage::preparedFor(const QString& path) const
+{
+    return prepared && !path.isEmpty() && prepared->spread.pageFile == path && prepared->size == size()
+        && prepared->ratio == devicePixelRatioF() && QFileInfo(path).lastModified() == prepared->pageModified
+        && QFileInfo(ContentRoot::file(prepared->spread.imageFile)).lastModified()
+        == prepared->pictureModified;
 }
 
 int ViewerPage::hitzoneAt(const QPointF& position) const
 {
-    for (int i = 0; i < scaledHitzones.size(); ++i) {
-        if (scaledHitzones.at(i).containsPoint(position, Qt::OddEvenFill))
+    for (int i = 0; i < shown.scaledHitzones.size(); ++i) {
+        if (shown.scaledHitzones.at(i).containsPoint(position, Qt::OddEvenFill))
             return i + 1;
     }
     return -1;
@@ -175,15 +272,15 @@ void ViewerPage::hoverAt(const QPointF& position)
     hoverHitzone = hitzoneAt(position);
     if (hoverHitzone != -1)
         setCursor(Qt::PointingHandCursor);
-    else if (!scaledHitzones.isEmpty())
+    else if (!shown.scaledHitzones.isEmpty())
         setCursor(Qt::ArrowCursor);
 }
 
 QImage ViewerPage::snapshot(const QPolygonF& hitzone) const
 {
-    const QPolygonF zone = insidePicture(hitzone, image.size());
+    const QPolygonF zone = insidePicture(hitzone, shown.image.size());
     const QRectF bounds = zone.boundingRect();
-    QImage shot = image.copy(
+    QImage shot = shown.image.copy(
         qRound(bounds.left()), qRound(bounds.top()), qRound(bounds.width()) + 2, qRound(bounds.height()) + 2);
     if (shot.isNull())
         return shot;
@@ -205,7 +302,7 @@ void ViewerPage::mousePressEvent(QMouseEvent* event)
 {
     hoverAt(event->localPos());
     if (hoverHitzone != -1) {
-        const QImage shot = snapshot(hitzones.at(hoverHitzone - 1));
+        const QImage shot = snapshot(shown.hitzones.at(hoverHitzone - 1));
         emit selectedHitzone(hoverHitzone, shot);
     }
     event->accept();
@@ -217,10 +314,10 @@ void ViewerPage::mouseMoveEvent(QMouseEvent* event)
     event->accept();
 }
 
-void ViewerPage::paintSpread(QPainter& painter, const QPixmap& picture) const
+void ViewerPage::paintSpread(const Spread& from, QPainter& painter, const QPixmap& picture)
 {
-    const QPoint topLeft = area.topLeft();
-    const QPoint bottomRight = area.bottomRight();
+    const QPoint topLeft = from.area.topLeft();
+    const QPoint bottomRight = from.area.bottomRight();
 
     QPen framePen(outerFrameColor, 2);
     painter.setPen(framePen);
@@ -230,59 +327,33 @@ void ViewerPage::paintSpread(QPainter& painter, const QPixmap& picture) const
     painter.drawRect(QRect(topLeft, bottomRight + QPoint(-3, 1)));
 
     if (!picture.isNull())
-        painter.drawPixmap(imageRect.topLeft(), picture);
+        painter.drawPixmap(from.imageRect.topLeft(), picture);
 
     // The frames are whole-pixel rectangles drawn with an even pen: they come out the same without
     // antialiasing, which would only cost time.
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(zonePen());
     painter.setBrush(zoneBrush());
-    for (const QPainterPath& outline : qAsConst(outlines))
+    for (const QPainterPath& outline : qAsConst(from.outlines))
         painter.drawPath(outline);
-}
-
-void ViewerPage::drawSpread()
-{
-    // What the frames' pens and the outlines' antialiased pen can touch, within the widget.
-    const QRect outer = QRect(area.topLeft() - QPoint(2, 2), area.bottomRight() + QPoint(-1, 3)).normalized();
-    QRect touched = outer.adjusted(-2, -2, 2, 2) | area.normalized().adjusted(-2, -2, 2, 2) | imageRect;
-    // An outline's box is cut to the widget before it becomes whole pixels: a spread file may put
-    // a zone's corners far beyond the int range.
-    const QRectF widget = QRectF(rect()).adjusted(-2, -2, 2, 2);
-    for (const QPainterPath& outline : qAsConst(outlines))
-        touched |= outline.boundingRect().intersected(widget).toAlignedRect().adjusted(-2, -2, 2, 2);
-    spreadRect = touched & rect();
-    spread = QPixmap();
-    if (spreadRect.isEmpty())
-        return;
-
-    const qreal ratio = devicePixelRatioF();
-    QImage canvas(spreadRect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    canvas.setDevicePixelRatio(ratio);
-    canvas.fill(Qt::transparent);
-    QPainter painter(&canvas);
-    painter.translate(-spreadRect.topLeft());
-    const QPixmap picture = image.isNull()
-        ? QPixmap()
-        : QPixmap::fromImage(image.scaled(area.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    paintSpread(painter, picture);
-    painter.end();
-    spread = QPixmap::fromImage(std::move(canvas));
 }
 
 void ViewerPage::paintEvent(QPaintEvent*)
 {
     // On a screen of another pixel ratio the spread is drawn again at that ratio.
-    if (!spread.isNull() && spread.devicePixelRatio() != devicePixelRatioF())
-        drawSpread();
-    if (spread.isNull())
-        return;
-    QPainter painter(this);
-    painter.drawPixmap(spreadRect.topLeft(), spread);
+    if (!shown.spread.isNull() && shown.spread.devicePixelRatio() != devicePixelRatioF())
+        layOut(shown);
+    if (!shown.spread.isNull()) {
+        QPainter painter(this);
+        painter.drawPixmap(shown.spreadRect.topLeft(), shown.spread);
+    }
+    shownPainted = true;
+    prepareSoon();
 }
 
 void ViewerPage::resizeEvent(QResizeEvent* event)
 {
+    prepared.reset();
     updateLayout();
     event->accept();
 }

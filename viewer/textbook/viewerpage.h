@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QImage>
 #include <QList>
 #include <QPainterPath>
@@ -8,6 +9,8 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QPainter;
 
@@ -45,9 +48,16 @@ public:
     static void roundCorner(
         QPainterPath& path, const QPointF& prev, const QPointF& corner, const QPointF& next);
 
-    const QList<QPolygonF>& zones() const { return hitzones; }
+    // Reads and draws the spread file at path ahead, on this thread once the spread shown has
+    // painted, so that a later loadPage of it only swaps it in. An empty path prepares nothing.
+    // A loadPage of another spread, a resize or a change of the files drops what was prepared.
+    void prepareAhead(const QString& path);
+    // The spread file prepared for the view as it is now; empty when none is.
+    QString preparedPage() const;
+
+    const QList<QPolygonF>& zones() const { return shown.hitzones; }
     // Where the picture is drawn and the zones are mapped; null while no picture is loaded.
-    QRect pictureRect() const { return imageRect; }
+    QRect pictureRect() const { return shown.imageRect; }
 
 signals:
     void selectedHitzone(int numHitzone, QImage img);
@@ -59,25 +69,57 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // One spread as the view shows it: what its file gave and how it is drawn at one size.
+    struct Spread
+    {
+        QString pageFile;
+        QString imageFile;
+        QList<QPolygonF> hitzones;
+        QImage image;
+        QList<QPolygonF> scaledHitzones;
+        QList<QPainterPath> outlines;
+        QRect area; // the picture's box inside the two frames
+        QRect imageRect; // where the picture is drawn and the zones are mapped
+        // Everything paintSpread draws, made once per size: a repaint is one blit. It covers
+        // spreadRect, the part of the widget that paintSpread touches.
+        QPixmap spread;
+        QRect spreadRect;
+    };
+
+    // A spread read and drawn before it was asked for, with what its files were then.
+    struct Prepared
+    {
+        Spread spread;
+        QSize size;
+        qreal ratio = 0;
+        QDateTime pageModified;
+        QDateTime pictureModified;
+    };
+
     // Hit test with cursor feedback: a pointing hand over a zone, the arrow elsewhere when the
     // spread has zones. Keeps the result in hoverHitzone.
     void hoverAt(const QPointF& position);
     QImage snapshot(const QPolygonF& zone) const;
+    // Reads a spread file into a spread that starts as a copy of the one shown: a picture that
+    // does not load leaves the shown one. False when the file cannot be read, leaving the
+    // spread's zones empty.
+    bool readSpread(const QString& path, Spread& into) const;
+    // Lays a spread out for the view's size and draws it.
+    void layOut(Spread& into) const;
     // The frames, the picture scaled to imageRect and the zone outlines, in widget coordinates.
-    void paintSpread(QPainter& painter, const QPixmap& picture) const;
-    void drawSpread();
+    static void paintSpread(const Spread& from, QPainter& painter, const QPixmap& picture);
+    // Reads and draws the spread asked for by prepareAhead, unless it is ready already.
+    void prepare();
+    // Lets the event loop come back first, so that what is on screen waits for nothing.
+    void prepareSoon();
+    // Whether the prepared spread is the one at path, drawn for the view as it is now, from
+    // files that have not changed since.
+    bool preparedFor(const QString& path) const;
 
-    QString pageFile;
-    QString imageFile;
     int hoverHitzone = -1;
-    QList<QPolygonF> hitzones;
-    QList<QPolygonF> scaledHitzones;
-    QList<QPainterPath> outlines;
-    QRect area; // the picture's box inside the two frames
-    QRect imageRect; // where the picture is drawn and the zones are mapped
-    QImage image;
-    // Everything paintSpread draws, made once per size: a repaint is one blit. It covers
-    // spreadRect, the part of the widget that paintSpread touches.
-    QPixmap spread;
-    QRect spreadRect;
+    Spread shown;
+    QString aheadPath;
+    std::optional<Prepared> prepared;
+    bool preparing = false; // a preparation waits in the event queue
+    bool shownPainted = false; // the spread shown has painted since it was loaded
 };
