@@ -1,13 +1,17 @@
 // A pupil's damaged "markbook.xml" and "favorites.xml" survive a whole run of the viewer: the
-// pupil logs in, the tabs read the files, and at exit, before the models are written over them,
-// each damaged file is set aside beside itself unchanged.
+// pupil logs in, and each damaged file is set aside beside itself unchanged before anything is
+// written in its place. The markbook starts again from the contents, as for a new pupil, so
+// the Markbook tab shows every test and a result earned in the run is kept.
 
 #include "fixture.h"
+#include "markbookmodel.h"
 #include "modalwatcher.h"
 #include "processmodels.h"
 #include "pupildir.h"
 #include "pupilkeys.h"
+#include "sheetmarkbook.h"
 #include "startup.h"
+#include "treeitem.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -39,11 +43,11 @@ class tst_DamagedFiles : public QObject
     Q_OBJECT
 
 private slots:
-    void setAsideAtExit_data();
-    void setAsideAtExit();
+    void damagedFilesSetAside_data();
+    void damagedFilesSetAside();
 };
 
-void tst_DamagedFiles::setAsideAtExit_data()
+void tst_DamagedFiles::damagedFilesSetAside_data()
 {
     QTest::addColumn<QByteArray>("markbook");
     QTest::addColumn<QByteArray>("favorites");
@@ -55,7 +59,7 @@ void tst_DamagedFiles::setAsideAtExit_data()
     QTest::newRow("another root") << QByteArray("<favorites/>") << QByteArray("<markbook/>");
 }
 
-void tst_DamagedFiles::setAsideAtExit()
+void tst_DamagedFiles::damagedFilesSetAside()
 {
     QFETCH(QByteArray, markbook);
     QFETCH(QByteArray, favorites);
@@ -79,15 +83,34 @@ void tst_DamagedFiles::setAsideAtExit()
         modal->findChild<QLineEdit*>(QStringLiteral("lineedit_password"))->setText(QStringLiteral("1"));
         modal->findChild<QPushButton*>(QStringLiteral("button_enter"))->click();
         loggedIn = true;
-        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     });
+    // Once the tabs are built after the login: what the Markbook tab shows, and a result stored
+    // where a test's movie stores it.
+    QStringList shown;
+    QTimer tabsBuilt;
+    connect(&tabsBuilt, &QTimer::timeout, [&shown] {
+        const SheetMarkbook* tab = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            tab = tab ? tab : window->findChild<SheetMarkbook*>();
+        if (!tab)
+            return;
+        for (QModelIndex index = tab->model()->index(0, 0); index.isValid(); index = tab->indexBelow(index))
+            shown << index.data().toString();
+        if (TreeItem* test = markbookModel->findItem(QStringLiteral("t1"), markbookModel->root))
+            test->itemData[1] = QStringLiteral("0.75");
+        QCoreApplication::exit(0);
+    });
+    tabsBuilt.start(10);
     QCOMPARE(runViewer(*qApp), 0);
     QVERIFY(loggedIn);
+    QCOMPARE(shown, (QStringList { QStringLiteral("Глава 1"), QStringLiteral("Тест") }));
 
     QCOMPARE(contents(fixture.path(pupil + QStringLiteral("markbook.xml.damaged"))), markbook);
     QCOMPARE(contents(fixture.path(pupil + QStringLiteral("favorites.xml.damaged"))), favorites);
-    QCOMPARE(
-        rootTag(contents(fixture.path(pupil + QStringLiteral("markbook.xml")))), QStringLiteral("markbook"));
+    const MarkbookModel saved(fixture.path(pupil + QStringLiteral("markbook.xml")), nullptr);
+    const TreeItem* test = saved.findItem(QStringLiteral("t1"), saved.root);
+    QVERIFY(test);
+    QCOMPARE(test->itemData.value(1).toString(), QStringLiteral("0.75"));
     QCOMPARE(rootTag(contents(fixture.path(pupil + QStringLiteral("favorites.xml")))),
         QStringLiteral("favorites"));
     destroyProcessModels();

@@ -4,6 +4,7 @@
 #include "contentmodel.h"
 #include "contentp.h"
 #include "helplauncher.h"
+#include "markbookmodel.h"
 #include "processmodels.h"
 #include "pupildir.h"
 #include "sheetcatalogue.h"
@@ -32,6 +33,21 @@ namespace {
 int materialMode(int sheet)
 {
     return sheet < 2 ? 3 : 1;
+}
+
+// A pupil without a markbook starts with every test of the contents, none taken yet; so does a
+// pupil whose markbook is damaged, once that file is set aside where it can be recovered, so
+// that the tests show again and later results are kept. Returns false, with *reason, when the
+// new file could not be written.
+bool startMarkbook(const QString& path, QString* reason)
+{
+    if (QFileInfo::exists(path)) {
+        if (!MarkbookModel(path, nullptr).fileDamaged())
+            return true;
+        if (!TreeModel::setAsideDamaged(path, reason))
+            return false;
+    }
+    return contentModel->saveMarkbookTemplate(path, reason);
 }
 
 } // namespace
@@ -116,10 +132,8 @@ void WindowMain::createSheets()
     sheets[1].addWidget(new SheetCatalogue(this));
     // Builds the pupil's favorites model from the pupil's folder.
     sheets[2].addWidget(new SheetFavorites);
-    // A pupil without a markbook starts with every test of the contents, none taken yet.
-    const QString markbook = pupilDir.filePath(QStringLiteral("markbook.xml"));
     QString reason;
-    if (!QFileInfo::exists(markbook) && !contentModel->saveMarkbookTemplate(markbook, &reason))
+    if (!startMarkbook(pupilDir.filePath(QStringLiteral("markbook.xml")), &reason))
         warnUnsavedWork(this, PupilWork::Marks, reason);
     sheets[3].addWidget(new SheetMarkbook(this));
 

@@ -64,14 +64,20 @@ void TreeModel::load(const QString& documentTag)
     damagedFile = QFileInfo::exists(fileName);
 }
 
+bool TreeModel::setAsideDamaged(const QString& path, QString* reason)
+{
+    if (!QFileInfo::exists(path) || !FileIO::setAside(path).isEmpty())
+        return true;
+    if (reason)
+        *reason = tr("не удалось переименовать повреждённый файл");
+    return false;
+}
+
 bool TreeModel::saveOverFile(const QDomDocument& document, QString* reason)
 {
     if (damagedFile) {
-        if (QFileInfo::exists(fileName) && FileIO::setAside(fileName).isEmpty()) {
-            if (reason)
-                *reason = tr("не удалось переименовать повреждённый файл");
+        if (!setAsideDamaged(fileName, reason))
             return false;
-        }
         damagedFile = false;
     }
     return WholeFile::saveDocument(fileName, document, reason);

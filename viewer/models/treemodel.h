@@ -48,6 +48,12 @@ public:
     // The font every model of the viewer gives its rows: Tahoma, 14 points, not italic.
     static QFont itemFont(bool bold);
 
+    // Whether fileName existed but gave no tree: damaged, or the file of another model.
+    bool fileDamaged() const { return damagedFile; }
+    // Moves a damaged file at path beside itself, so that what it held can still be recovered.
+    // Returns whether path is now free for a new file; when not, *reason (when given) says why.
+    static bool setAsideDamaged(const QString& path, QString* reason);
+
     QString fileName;
     TreeItem* root;
     QMap<int, TreeItem*> pageMap; // start page to contents chapter; filled by the contents reader
