@@ -11,6 +11,9 @@ class FavoritesModelProxy final : public QSortFilterProxyModel
 public:
     explicit FavoritesModelProxy(QObject* parent = nullptr);
 
+    // An entry without children has no rows, told without the filter's bookkeeping for it.
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 };
