@@ -30,6 +30,7 @@
 #include "materialmodel.h"
 #include "processmodels.h"
 #include "ratioreporter.h"
+#include "treecolumns.h"
 
 using namespace contentxml;
 
@@ -155,8 +156,8 @@ void rebuildMaterials(benchmark::State& state)
     model.grouped = grouped;
     std::vector<QString> keys;
     for (const QVariantList& row : files.rows) {
-        const QString name = row.value(0).toString();
-        keys.push_back(grouped ? groupNames.value(row.value(1).toString()) + name : name);
+        const QString name = row.value(ContentColumn::Caption).toString();
+        keys.push_back(grouped ? groupNames.value(row.value(ContentColumn::Type).toString()) + name : name);
     }
     runPaired(
         state,
@@ -188,7 +189,8 @@ int countMatches(const TreeItem* item, const QString& str)
 {
     int count = 0;
     for (const TreeItem* child : item->children) {
-        const int column = child->kind == TreeItem::FolderKind ? 0 : 4;
+        const int column
+            = child->kind == TreeItem::FolderKind ? FavoritesColumn::Caption : FavoritesColumn::Name;
         count += child->itemData.value(column).toString().contains(str, Qt::CaseInsensitive) ? 1 : 0;
         count += countMatches(child, str);
     }

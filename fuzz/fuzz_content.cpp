@@ -11,6 +11,7 @@
 #include "materialmodel.h"
 #include "processmodels.h"
 #include "treecheck.h"
+#include "treecolumns.h"
 
 #include <QDir>
 
@@ -21,7 +22,7 @@ namespace {
 int countObjects(const TreeItem* item, const QString& type)
 {
     if (item->kind == TreeItem::ObjectKind)
-        return type.isEmpty() || item->itemData.value(1).toString() == type;
+        return type.isEmpty() || item->itemData.value(ContentColumn::Type).toString() == type;
     int objects = 0;
     for (const TreeItem* child : item->children)
         objects += countObjects(child, type);

@@ -6,6 +6,7 @@
 #include "markbookmodel.h"
 #include "processmodels.h"
 #include "treecheck.h"
+#include "treecolumns.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,9 +18,10 @@ bool kept(const TreeItem* item, QStringList* columns)
 {
     const auto text = [item](int column) { return item->itemData.value(column).toString(); };
     if (item->kind == TreeItem::ChapterKind)
-        *columns = QStringList { text(0), QString(), QString() };
+        *columns = QStringList { text(MarkbookColumn::Caption), QString(), QString() };
     else if (item->kind == TreeItem::ObjectKind)
-        *columns = QStringList { text(0), text(1), QString(), text(3), text(4) };
+        *columns = QStringList { text(MarkbookColumn::Caption), text(MarkbookColumn::Mark), QString(),
+            text(MarkbookColumn::MaterialId), text(MarkbookColumn::History) };
     else
         return false;
     return true;
@@ -48,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         TreeCheck::walkModel(&model);
         read = TreeCheck::snapshot(model.root, kept);
         for (const TreeCheck::Node& top : read.children)
-            FUZZ_CHECK(top.kind != TreeItem::ObjectKind || model.findItem(top.columns.value(3), model.root));
+            FUZZ_CHECK(top.kind != TreeItem::ObjectKind
+                || model.findItem(top.columns.value(MarkbookColumn::MaterialId), model.root));
         FUZZ_CHECK(model.save());
     }
     TreeCheck::checkSetAside(file, input, read);

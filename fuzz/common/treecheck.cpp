@@ -1,6 +1,7 @@
 #include "treecheck.h"
 
 #include "fuzzsupport.h"
+#include "treecolumns.h"
 #include "treeitem.h"
 #include "treemodel.h"
 
@@ -15,7 +16,7 @@ bool favoritesKept(const TreeItem* item, QStringList* columns)
 {
     const auto text = [item](int column) { return item->itemData.value(column).toString(); };
     if (item->kind == TreeItem::FolderKind)
-        *columns = QStringList { text(0) };
+        *columns = QStringList { text(FavoritesColumn::Caption) };
     else if (item->kind == TreeItem::ObjectKind)
         *columns = QStringList { text(0), text(1), text(2), text(3), text(4) };
     else

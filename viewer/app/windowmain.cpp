@@ -13,6 +13,7 @@
 #include "sheettextbook.h"
 #include "shellslider.h"
 #include "titlebutton.h"
+#include "treecolumns.h"
 #include "unsavedwork.h"
 #include "viewercontent.h"
 #include "viewerhitzone.h"
@@ -177,8 +178,8 @@ void WindowMain::createWidgetInSheet(const QString& id)
         auto* frame = new WindowHard(materialMode(currentSheet()), this);
         if (!viewer->printable)
             frame->disablePrinter();
-        frame->setIcon(groupIconsSmall.value(item->itemData.value(1).toString()));
-        frame->setCaption(item->itemData.value(0).toString());
+        frame->setIcon(groupIconsSmall.value(item->itemData.value(ContentColumn::Type).toString()));
+        frame->setCaption(item->itemData.value(ContentColumn::Caption).toString());
         connect(frame, &WindowHard::printer, viewer, &ViewerObject::printer);
         connect(frame, &WindowHard::favorites, viewer, &ViewerObject::favorites);
         frame->setWidget(viewer);

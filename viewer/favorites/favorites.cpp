@@ -5,6 +5,7 @@
 #include "favoritesmodelproxy.h"
 #include "processmodels.h"
 #include "pupildir.h"
+#include "treecolumns.h"
 #include "treeitem.h"
 #include "unsavedwork.h"
 
@@ -18,8 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int idColumn = 2; // of a favorites object
 
 QPushButton* toolButton(const QString& name, const QString& toolTip, QWidget* parent)
 {
@@ -151,7 +150,8 @@ void Favorites::_export()
     const QModelIndex idx = treeViewFavorites->currentIndex();
     if (!isObject(idx))
         return;
-    const QString id = idx.data(TreeModel::ColumnsRole).toList().value(idColumn).toString();
+    const QString id
+        = idx.data(TreeModel::ColumnsRole).toList().value(FavoritesColumn::MaterialId).toString();
     const QString folder
         = QFileDialog::getExistingDirectory(this, QString(), QString(), QFileDialog::ShowDirsOnly);
     if (!folder.isEmpty())

@@ -3,6 +3,7 @@
 #include "contentmodel.h"
 #include "favorites.h"
 #include "processmodels.h"
+#include "treecolumns.h"
 #include "treeitem.h"
 
 #include <QHBoxLayout>
@@ -37,7 +38,7 @@ WindowFavorites::WindowFavorites(const QString& id, QWidget* parent)
     nameRow->addWidget(new QLabel(tr("Имя:"), this), 0);
     lineEditName = new QLineEdit(this);
     if (const TreeItem* item = contentsObject(materialId))
-        lineEditName->setText(item->itemData.value(0).toString());
+        lineEditName->setText(item->itemData.value(ContentColumn::Caption).toString());
     lineEditName->setCursorPosition(0);
     nameRow->addWidget(lineEditName, 1);
     auto* addButton = new QPushButton(this);
@@ -57,7 +58,7 @@ void WindowFavorites::addResource()
     const TreeItem* item = contentsObject(materialId);
     if (lineEditName->text().isEmpty() || !item)
         return;
-    QList<QVariant> columns = item->itemData.mid(0, 4);
+    QList<QVariant> columns = item->itemData.mid(0, FavoritesColumn::Name);
     columns.append(lineEditName->text());
     favoritesWidget->appendMaterial(columns);
 }

@@ -6,6 +6,7 @@
 #include "partprinter.h"
 #include "processmodels.h"
 #include "pupildir.h"
+#include "treecolumns.h"
 #include "xmlnesting.h"
 
 #include <QDomDocument>
@@ -71,7 +72,7 @@ void ViewerFlash::loadMovie(const QString& movie, const QString& param, const QS
 
 QString ViewerFlash::history() const
 {
-    return markbookItem ? markbookItem->itemData.value(4).toString() : QString();
+    return markbookItem ? markbookItem->itemData.value(MarkbookColumn::History).toString() : QString();
 }
 
 void ViewerFlash::request(QString request)

@@ -7,6 +7,7 @@
 #include "partprinter.h"
 #include "processmodels.h"
 #include "sheethost.h"
+#include "treecolumns.h"
 #include "unsavedwork.h"
 #include "viewercomments.h"
 #include "viewerflash.h"
@@ -196,8 +197,8 @@ QWidget* ViewerObject::createMedia(const QDomElement& media, const QString& fold
         QString caption;
         QString type;
         if (TreeItem* item = contentModel ? contentModel->findItem(id, contentModel->root) : nullptr) {
-            caption = item->itemData.value(0).toString();
-            type = item->itemData.value(1).toString();
+            caption = item->itemData.value(ContentColumn::Caption).toString();
+            type = item->itemData.value(ContentColumn::Type).toString();
         }
         auto* flash = new ViewerFlash(this);
         flash->loadMovie(file, param, id, type, caption, QStringLiteral("#ffffff"));
@@ -260,10 +261,10 @@ void ViewerObject::favorites()
 void ViewerObject::saveTestResult(QString mark, QString& history)
 {
     TreeItem* item = markbookModel ? markbookModel->findItem(id, markbookModel->root) : nullptr;
-    if (!item || item->itemData.size() < 5)
+    if (!item || item->itemData.size() <= MarkbookColumn::History)
         return;
-    item->itemData[1] = mark;
-    item->itemData[4] = history;
+    item->itemData[MarkbookColumn::Mark] = mark;
+    item->itemData[MarkbookColumn::History] = history;
     QString reason;
     if (!markbookModel->save(&reason))
         warnUnsavedWork(this, PupilWork::Marks, reason);

@@ -5,6 +5,7 @@
 #include <QXmlStreamReader>
 
 #include "processmodels.h"
+#include "treecolumns.h"
 #include "wholefile.h"
 #include "xmlnesting.h"
 
@@ -59,7 +60,7 @@ bool TreeModel::readContent(QXmlStreamReader& reader)
         return false;
     }
     for (TreeItem* object : qAsConst(objects))
-        objectIndex.insert(object->itemData.at(2).toString(), object);
+        objectIndex.insert(object->itemData.at(ContentColumn::MaterialId).toString(), object);
     return true;
 }
 
@@ -100,7 +101,7 @@ bool TreeModel::readContentItem(
         case QXmlStreamReader::EndElement:
             if (childless) {
                 TreeItem* chapter = object ? parent : item;
-                pageMap.insert(chapter->itemData.value(2).toString().toInt(), chapter);
+                pageMap.insert(chapter->itemData.value(ContentColumn::StartPage).toString().toInt(), chapter);
             }
             return true;
         default:
@@ -131,13 +132,15 @@ QVariant ContentModel::data(const QModelIndex& index, int role) const
     const TreeItem* item = itemFor(index);
     switch (role) {
     case Qt::FontRole:
-        return itemFont(index.column() != 1 && !item->children.isEmpty() && !holdsObjects(item));
+        return itemFont(
+            index.column() != ContentColumn::Page && !item->children.isEmpty() && !holdsObjects(item));
     case Qt::TextAlignmentRole:
-        return index.column() == 1 ? QVariant(int(Qt::AlignRight)) : QVariant();
+        return index.column() == ContentColumn::Page ? QVariant(int(Qt::AlignRight)) : QVariant();
     case Qt::ToolTipRole:
-        return item->itemData.value(0);
+        return item->itemData.value(ContentColumn::Caption);
     case Qt::DisplayRole:
-        return item->itemData.value(index.column() == 1 ? 2 : 0);
+        return item->itemData.value(
+            index.column() == ContentColumn::Page ? ContentColumn::StartPage : ContentColumn::Caption);
     default:
         return {};
     }
@@ -145,7 +148,8 @@ QVariant ContentModel::data(const QModelIndex& index, int role) const
 
 TreeItem* ContentModel::findItem(const QString& id, TreeItem* from) const
 {
-    if (from->kind == TreeItem::ObjectKind && from->itemData.value(2).toString() == id)
+    if (from->kind == TreeItem::ObjectKind
+        && from->itemData.value(ContentColumn::MaterialId).toString() == id)
         return from;
     for (TreeItem* child : qAsConst(from->children)) {
         if (TreeItem* found = findItem(id, child))
@@ -183,18 +187,21 @@ bool ContentModel::writeMarkbookTemplate(QDomDocument& doc, QDomNode& parent, Tr
     bool written = false;
     for (TreeItem* child : qAsConst(item->children)) {
         if (child->kind == TreeItem::ObjectKind) {
-            if (child->itemData.value(1).toString() != QLatin1String("con"))
+            if (child->itemData.value(ContentColumn::Type).toString() != QLatin1String("con"))
                 continue;
             QDomElement object = doc.createElement(QStringLiteral("object"));
-            object.setAttribute(QStringLiteral("caption"), child->itemData.value(0).toString());
+            object.setAttribute(
+                QStringLiteral("caption"), child->itemData.value(ContentColumn::Caption).toString());
             object.setAttribute(QStringLiteral("mark"), QStringLiteral("-1.0"));
-            object.setAttribute(QStringLiteral("id"), child->itemData.value(2).toString());
+            object.setAttribute(
+                QStringLiteral("id"), child->itemData.value(ContentColumn::MaterialId).toString());
             object.appendChild(doc.createTextNode(QString()));
             parent.appendChild(object);
             written = true;
         } else {
             QDomElement chapter = doc.createElement(QStringLiteral("chapter"));
-            chapter.setAttribute(QStringLiteral("caption"), child->itemData.value(0).toString());
+            chapter.setAttribute(
+                QStringLiteral("caption"), child->itemData.value(ContentColumn::Caption).toString());
             if (writeMarkbookTemplate(doc, chapter, child)) {
                 parent.appendChild(chapter);
                 written = true;

@@ -1,5 +1,7 @@
 #include "favoritesmodel.h"
 
+#include "treecolumns.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QDomDocument>
@@ -91,9 +93,9 @@ QVariant FavoritesModel::data(const QModelIndex& index, int role) const
         if (role == Qt::FontRole)
             return itemFont(true);
         if (role == Qt::EditRole)
-            return item->itemData.value(0);
+            return item->itemData.value(FavoritesColumn::Caption);
     } else if (item->kind == TreeItem::ObjectKind && (role == Qt::DisplayRole || role == Qt::EditRole)) {
-        return item->itemData.value(4);
+        return item->itemData.value(FavoritesColumn::Name);
     }
     return TreeModel::data(index, role);
 }
@@ -103,7 +105,7 @@ bool FavoritesModel::setData(const QModelIndex& index, const QVariant& value, in
     if (!index.isValid() || role != Qt::EditRole)
         return false;
     TreeItem* item = itemFor(index);
-    const int column = item->kind == TreeItem::ObjectKind ? 4 : index.column();
+    const int column = item->kind == TreeItem::ObjectKind ? FavoritesColumn::Name : index.column();
     if (column >= item->itemData.size())
         return false;
     item->itemData[column] = value;
@@ -267,9 +269,9 @@ void FavoritesModel::update(const QString& str)
     emit layoutAboutToBeChanged();
     for (TreeItem* item : qAsConst(root->children)) {
         if (item->kind != TreeItem::FolderKind) {
-            item->visible = matches(item, 4, str);
+            item->visible = matches(item, FavoritesColumn::Name, str);
         } else {
-            item->visible = matches(item, 0, str);
+            item->visible = matches(item, FavoritesColumn::Caption, str);
             markMatches(str, item);
         }
     }
@@ -281,11 +283,11 @@ void FavoritesModel::markMatches(const QString& str, TreeItem* folder)
     bool found = false;
     for (TreeItem* child : qAsConst(folder->children)) {
         if (child->kind == TreeItem::FolderKind) {
-            child->visible = matches(child, 0, str) || folder->visible;
+            child->visible = matches(child, FavoritesColumn::Caption, str) || folder->visible;
             markMatches(str, child);
             if (child->visible)
                 found = true;
-        } else if (matches(child, 4, str)) {
+        } else if (matches(child, FavoritesColumn::Name, str)) {
             child->visible = true;
             found = true;
         } else {
@@ -301,7 +303,8 @@ void FavoritesModel::writeItems(QDomDocument& doc, QDomNode& parent, TreeItem* i
     for (TreeItem* child : qAsConst(item->children)) {
         if (child->kind == TreeItem::FolderKind) {
             QDomElement folder = doc.createElement(QStringLiteral("folder"));
-            folder.setAttribute(QStringLiteral("caption"), child->itemData.value(0).toString());
+            folder.setAttribute(
+                QStringLiteral("caption"), child->itemData.value(FavoritesColumn::Caption).toString());
             parent.appendChild(folder);
             writeItems(doc, folder, child);
         } else if (child->kind == TreeItem::ObjectKind) {

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "treecolumns.h"
 #include "treeitem.h"
 
 namespace {
@@ -48,19 +49,19 @@ void MarkbookDelegate::paint(
 
     // Marks are text; only here are they read as numbers. Text that is no finite number counts
     // as 0.
-    double mark = object ? QLocale::c().toDouble(item->itemData.value(1).toString()) : 0;
+    double mark = object ? QLocale::c().toDouble(item->itemData.value(MarkbookColumn::Mark).toString()) : 0;
     if (!std::isfinite(mark))
         mark = 0;
     const bool taken = mark != -1;
 
     if (object && !selected && taken) {
         QRect tint = rect;
-        if (index.column() == 0)
+        if (index.column() == MarkbookColumn::Caption)
             tint.setLeft(0);
         painter->fillRect(tint, bandOf(mark).tint);
     }
 
-    if (object && index.column() == 1) {
+    if (object && index.column() == MarkbookColumn::Mark) {
         if (selected)
             painter->fillRect(rect, selectionColour);
         painter->save();
@@ -88,7 +89,7 @@ void MarkbookDelegate::paint(
 
     painter->fillRect(rect, selectionColour);
     const QString text = item->itemData.value(index.column()).toString();
-    if (index.column() == 2)
+    if (index.column() == MarkbookColumn::Blank)
         painter->drawText(
             object ? rect.adjusted(0, 0, -3, 0) : rect.adjusted(3, 0, 0, 0), Qt::AlignRight, text);
     else

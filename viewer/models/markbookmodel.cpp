@@ -1,5 +1,7 @@
 #include "markbookmodel.h"
 
+#include "treecolumns.h"
+
 #include <QDomDocument>
 
 // Every child element of the document element is read, whatever its tag.
@@ -40,14 +42,15 @@ QVariant MarkbookModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
-    if (index.column() == 2 && role == Qt::TextAlignmentRole)
+    if (index.column() == MarkbookColumn::Blank && role == Qt::TextAlignmentRole)
         return int(Qt::AlignRight);
     return TreeModel::data(index, role);
 }
 
 TreeItem* MarkbookModel::findItem(const QString& id, TreeItem* from) const
 {
-    if (from->itemData.size() > 3 && from->itemData.at(3).toString() == id)
+    if (from->itemData.size() > MarkbookColumn::MaterialId
+        && from->itemData.at(MarkbookColumn::MaterialId).toString() == id)
         return from;
     for (TreeItem* child : qAsConst(from->children)) {
         if (TreeItem* found = findItem(id, child))
@@ -61,15 +64,19 @@ void MarkbookModel::writeItems(QDomDocument& doc, QDomNode& parent, TreeItem* it
     for (TreeItem* child : qAsConst(item->children)) {
         if (child->kind == TreeItem::ChapterKind) {
             QDomElement chapter = doc.createElement(QStringLiteral("chapter"));
-            chapter.setAttribute(QStringLiteral("caption"), child->itemData.value(0).toString());
+            chapter.setAttribute(
+                QStringLiteral("caption"), child->itemData.value(MarkbookColumn::Caption).toString());
             parent.appendChild(chapter);
             writeItems(doc, chapter, child);
         } else if (child->kind == TreeItem::ObjectKind) {
             QDomElement object = doc.createElement(QStringLiteral("object"));
-            object.setAttribute(QStringLiteral("caption"), child->itemData.value(0).toString());
-            object.setAttribute(QStringLiteral("mark"), child->itemData.value(1).toString());
-            object.setAttribute(QStringLiteral("id"), child->itemData.value(3).toString());
-            object.appendChild(doc.createTextNode(child->itemData.value(4).toString()));
+            object.setAttribute(
+                QStringLiteral("caption"), child->itemData.value(MarkbookColumn::Caption).toString());
+            object.setAttribute(
+                QStringLiteral("mark"), child->itemData.value(MarkbookColumn::Mark).toString());
+            object.setAttribute(
+                QStringLiteral("id"), child->itemData.value(MarkbookColumn::MaterialId).toString());
+            object.appendChild(doc.createTextNode(child->itemData.value(MarkbookColumn::History).toString()));
             parent.appendChild(object);
         }
     }

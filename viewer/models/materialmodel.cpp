@@ -7,6 +7,7 @@
 
 #include "apptables.h"
 #include "processmodels.h"
+#include "treecolumns.h"
 
 namespace {
 
@@ -51,8 +52,8 @@ QString column(const QVariantList& row, int index)
 QString sortKey(const QVariantList& row, bool byType)
 {
     QString storage;
-    const QStringView name = sortName(columnText(row, 0, storage));
-    return byType ? groupNames.value(column(row, 1)) + name.toString() : name.toString();
+    const QStringView name = sortName(columnText(row, ContentColumn::Caption, storage));
+    return byType ? groupNames.value(column(row, ContentColumn::Type)) + name.toString() : name.toString();
 }
 
 // Four UTF-16 code units of a text from position from on, the first in the highest bits,
@@ -133,7 +134,7 @@ RowOrder::RowOrder(const QList<QVariantList>& list, bool byType)
         const int start = buffer.size();
         int type = 0;
         if (byType) {
-            const QString& code = columnText(columns, 1, storage);
+            const QString& code = columnText(columns, ContentColumn::Type, storage);
             auto number = typeNumbers.find(code);
             if (number == typeNumbers.end()) {
                 number = typeNumbers.insert(code, titles.size());
@@ -144,7 +145,7 @@ RowOrder::RowOrder(const QList<QVariantList>& list, bool byType)
         }
         types.push_back(type);
         const int nameStart = buffer.size();
-        const QStringView name = sortName(columnText(columns, 0, storage));
+        const QStringView name = sortName(columnText(columns, ContentColumn::Caption, storage));
         buffer.append(name.data(), name.size());
         keys.push_back(
             { { unitsOf(name, 0), unitsOf(name, 4) }, type, start, nameStart, buffer.size(), row });
@@ -251,7 +252,8 @@ void MaterialModel::rebuild(QList<QVariantList>& list)
     for (const int index : order.rows) {
         sorted.append(std::move(list[index]));
         const QVariantList& row = sorted.constLast();
-        if (!filter.isEmpty() && !columnText(row, 0, storage).contains(filter, Qt::CaseInsensitive))
+        if (!filter.isEmpty()
+            && !columnText(row, ContentColumn::Caption, storage).contains(filter, Qt::CaseInsensitive))
             continue;
         TreeItem* parent = root;
         if (grouped) {
@@ -278,7 +280,7 @@ QVariant MaterialModel::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return {};
     const TreeItem* item = itemFor(index);
-    const QString type = column(item->itemData, 1);
+    const QString type = column(item->itemData, ContentColumn::Type);
     if (role == Qt::FontRole)
         return itemFont(true);
     if (item->kind == TreeItem::ChapterKind) {

@@ -1,6 +1,7 @@
 #include "previewpane.h"
 
 #include "sheethost.h"
+#include "treecolumns.h"
 #include "viewerobject.h"
 #include "windowfavorites.h"
 
@@ -10,8 +11,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int idColumn = 2;
 
 QLabel* headerLabel(const QString& name, QWidget* parent)
 {
@@ -70,21 +69,21 @@ void PreviewPane::showMaterial(const QList<QVariant>& columns)
     if (buttonFavorites)
         buttonFavorites->setEnabled(true);
     currentMaterial = columns;
-    labelHeader->setText(QStringLiteral("  %1").arg(columns.value(0).toString()));
-    viewerObject->loadObject(columns.value(idColumn).toString());
+    labelHeader->setText(QStringLiteral("  %1").arg(columns.value(ContentColumn::Caption).toString()));
+    viewerObject->loadObject(columns.value(ContentColumn::MaterialId).toString());
 }
 
 void PreviewPane::showExtensive()
 {
     if (currentMaterial.isEmpty() || !windowMain)
         return;
-    windowMain->createWidgetInSheet(currentMaterial.value(idColumn).toString());
+    windowMain->createWidgetInSheet(currentMaterial.value(ContentColumn::MaterialId).toString());
 }
 
 void PreviewPane::showFavorites()
 {
     if (currentMaterial.isEmpty())
         return;
-    WindowFavorites window(currentMaterial.value(idColumn).toString(), this);
+    WindowFavorites window(currentMaterial.value(ContentColumn::MaterialId).toString(), this);
     window.exec();
 }

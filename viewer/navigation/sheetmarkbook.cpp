@@ -5,14 +5,11 @@
 #include "processmodels.h"
 #include "pupildir.h"
 #include "sheethost.h"
+#include "treecolumns.h"
 #include "treeitem.h"
 #include "unsavedwork.h"
 
 #include <QHeaderView>
-
-namespace {
-constexpr int idColumn = 3; // of a markbook object
-}
 
 SheetMarkbook::SheetMarkbook(QWidget* parent)
     : QTreeView(parent)
@@ -42,13 +39,13 @@ void SheetMarkbook::selectTest(const QModelIndex& idx)
         return;
     const auto* item = static_cast<const TreeItem*>(idx.internalPointer());
     if (item->kind == TreeItem::ObjectKind)
-        windowMain->createWidgetInSheet(item->itemData.value(idColumn).toString());
+        windowMain->createWidgetInSheet(item->itemData.value(MarkbookColumn::MaterialId).toString());
 }
 
 void SheetMarkbook::resizeEvent(QResizeEvent* event)
 {
     QTreeView::resizeEvent(event);
-    header()->resizeSection(0, width() - 178);
-    header()->resizeSection(1, 100);
-    header()->resizeSection(2, 50);
+    header()->resizeSection(MarkbookColumn::Caption, width() - 178);
+    header()->resizeSection(MarkbookColumn::Mark, 100);
+    header()->resizeSection(MarkbookColumn::Blank, 50);
 }

@@ -3,16 +3,13 @@
 #include "contentmodel.h"
 #include "flashcontrol.h"
 #include "processmodels.h"
+#include "treecolumns.h"
 #include "treeitem.h"
 
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QTreeView>
-
-namespace {
-constexpr int startPageColumn = 2; // of a contents chapter
-}
 
 ViewerContent::ViewerContent(QWidget* parent)
     : WindowHard(0, parent)
@@ -46,13 +43,13 @@ void ViewerContent::clicked(const QModelIndex& index)
     if (!index.isValid())
         return;
     const auto* item = static_cast<const TreeItem*>(index.internalPointer());
-    emit jumpPage(item->itemData.value(startPageColumn).toString().toInt());
+    emit jumpPage(item->itemData.value(ContentColumn::StartPage).toString().toInt());
     close();
 }
 
 void ViewerContent::resizeEvent(QResizeEvent* event)
 {
     WindowHard::resizeEvent(event);
-    treeViewContent->header()->resizeSection(0, treeViewContent->width() - 78);
-    treeViewContent->header()->resizeSection(1, 40);
+    treeViewContent->header()->resizeSection(ContentColumn::Caption, treeViewContent->width() - 78);
+    treeViewContent->header()->resizeSection(ContentColumn::Page, 40);
 }

@@ -2,6 +2,7 @@
 
 #include "contentmodel.h"
 #include "processmodels.h"
+#include "treecolumns.h"
 #include "treeitem.h"
 
 #include <QFontMetrics>
@@ -118,10 +119,10 @@ QStringList ShellSlider::chapterLines(const QMap<int, TreeItem*>& pageMap, int p
     const TreeItem* chapter = entry.value();
     if (!chapter || chapter->itemData.isEmpty())
         return {};
-    QStringList lines { chapter->itemData.at(0).toString() };
+    QStringList lines { chapter->itemData.at(ContentColumn::Caption).toString() };
     const TreeItem* parentChapter = chapter->parent;
     if (parentChapter && parentChapter->kind == TreeItem::ChapterKind && !parentChapter->itemData.isEmpty())
-        lines.prepend(parentChapter->itemData.at(0).toString());
+        lines.prepend(parentChapter->itemData.at(ContentColumn::Caption).toString());
     return lines;
 }
 

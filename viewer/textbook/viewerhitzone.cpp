@@ -4,6 +4,7 @@
 #include "hitzoneobjects.h"
 #include "processmodels.h"
 #include "sheethost.h"
+#include "treecolumns.h"
 #include "treeitem.h"
 
 #include <QDebug>
@@ -68,7 +69,8 @@ ViewerHitzone::ViewerHitzone(int hitzone, const QString& spreadName, const QImag
     const int count = objectIds.size();
     for (auto id = objectIds.begin(); id != objectIds.end();) {
         if (const TreeItem* item = objectIndex.value(*id)) {
-            new QListWidgetItem(groupIconsSmall.value(column(item, 1)), column(item, 0), objectList);
+            new QListWidgetItem(groupIconsSmall.value(column(item, ContentColumn::Type)),
+                column(item, ContentColumn::Caption), objectList);
             ++id;
         } else {
             id = objectIds.erase(id);
@@ -86,7 +88,7 @@ void ViewerHitzone::selectObject(QListWidgetItem*)
     const int row = objectList->currentRow();
     if (row >= 0 && row < objectIds.size() && windowMain) {
         if (const TreeItem* item = objectIndex.value(objectIds.at(row)))
-            windowMain->createWidgetInSheet(column(item, 2));
+            windowMain->createWidgetInSheet(column(item, ContentColumn::MaterialId));
     }
     if (parentWidget())
         parentWidget()->close();
