@@ -45,11 +45,17 @@ void tst_WindowHard::modeShowsButtons_data()
     QTest::addColumn<bool>("favorites");
     QTest::addColumn<bool>("info");
     QTest::addColumn<bool>("separator");
-    QTest::newRow("0: legend, contents, add-to-favorites") << 0 << false << false << false << false;
-    QTest::newRow("1: Favorites and Markbook tabs") << 1 << true << false << false << true;
-    QTest::newRow("2: favorites only") << 2 << false << true << false << true;
-    QTest::newRow("3: Textbook and Catalogue tabs") << 3 << true << true << false << true;
-    QTest::newRow("8: hitzone list") << 8 << false << false << true << true;
+    const int both = WindowHard::WithPrinter | WindowHard::WithFavorites;
+    QTest::newRow("plain: legend, contents, add-to-favorites")
+        << int(WindowHard::PlainFrame) << false << false << false << false;
+    QTest::newRow("printer: Favorites and Markbook tabs")
+        << int(WindowHard::WithPrinter) << true << false << false << true;
+    QTest::newRow("favorites only") << int(WindowHard::WithFavorites) << false << true << false << true;
+    QTest::newRow("printer and favorites: Textbook and Catalogue tabs")
+        << both << true << true << false << true;
+    QTest::newRow("legend: hitzone list") << int(WindowHard::WithLegend) << false << false << true << true;
+    QTest::newRow("legend with another bit shows no legend")
+        << (WindowHard::WithLegend | WindowHard::WithPrinter) << true << false << false << true;
 }
 
 void tst_WindowHard::modeShowsButtons()
@@ -64,7 +70,7 @@ void tst_WindowHard::modeShowsButtons()
     QCOMPARE(shown(frame, "button_favorites"), favorites);
     QCOMPARE(shown(frame, "button_info"), info);
     QVERIFY(shown(frame, "button_window_close"));
-    // Icon, caption hook and caption are always there; the separator only in a mode but 0.
+    // Icon, caption hook and caption are always there; the separator in every mode but the plain one.
     QCOMPARE(frame.findChildren<QLabel*>().size(), separator ? 4 : 3);
     QVERIFY(frame.findChild<QLabel*>(QStringLiteral("caption_window")));
     QVERIFY(frame.findChild<QLabel*>(QStringLiteral("caption_icon")));
@@ -72,7 +78,7 @@ void tst_WindowHard::modeShowsButtons()
 
 void tst_WindowHard::buttonsEmitSignals()
 {
-    WindowHard frame(3, nullptr);
+    WindowHard frame(WindowHard::WithPrinter | WindowHard::WithFavorites, nullptr);
     QSignalSpy printer(&frame, &WindowHard::printer);
     QSignalSpy favorites(&frame, &WindowHard::favorites);
     frame.findChild<QPushButton*>(QStringLiteral("button_printer"))->click();
@@ -83,7 +89,7 @@ void tst_WindowHard::buttonsEmitSignals()
 
 void tst_WindowHard::disablePrinterKeepsButtonVisible()
 {
-    WindowHard frame(1, nullptr);
+    WindowHard frame(WindowHard::WithPrinter, nullptr);
     frame.disablePrinter();
     auto* printer = frame.findChild<QPushButton*>(QStringLiteral("button_printer"));
     QVERIFY(printer->isVisibleTo(&frame));
@@ -93,7 +99,7 @@ void tst_WindowHard::disablePrinterKeepsButtonVisible()
 void tst_WindowHard::escapeInEmbeddedFrameRequestsRemoval()
 {
     QWidget owner;
-    auto* frame = new WindowHard(3, nullptr);
+    auto* frame = new WindowHard(WindowHard::WithPrinter | WindowHard::WithFavorites, nullptr);
     frame->setParent(&owner);
     owner.show();
     QVERIFY(!frame->isWindow());
@@ -110,7 +116,7 @@ void tst_WindowHard::escapeInEmbeddedFrameRequestsRemoval()
 
 void tst_WindowHard::escapeInModalFrameClosesIt()
 {
-    WindowHard frame(8, nullptr);
+    WindowHard frame(WindowHard::WithLegend, nullptr);
     QSignalSpy remove(&frame, &WindowHard::remove);
     ModalWatcher watcher([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
     frame.exec();
@@ -120,7 +126,7 @@ void tst_WindowHard::escapeInModalFrameClosesIt()
 
 void tst_WindowHard::otherKeysAreSwallowed()
 {
-    WindowHard frame(0, nullptr);
+    WindowHard frame(WindowHard::PlainFrame, nullptr);
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
     QSignalSpy accepted(&frame, &QDialog::accepted);
@@ -132,7 +138,7 @@ void tst_WindowHard::otherKeysAreSwallowed()
 
 void tst_WindowHard::infoRunsTheLegend()
 {
-    WindowHard frame(8, nullptr);
+    WindowHard frame(WindowHard::WithLegend, nullptr);
     frame.setGeometry(260, 170, 320, 260);
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
@@ -153,7 +159,7 @@ void tst_WindowHard::infoRunsTheLegend()
 
 void tst_WindowHard::contentGoesBelowCaption()
 {
-    WindowHard frame(3, nullptr);
+    WindowHard frame(WindowHard::WithPrinter | WindowHard::WithFavorites, nullptr);
     frame.setCaption(QStringLiteral("Карта"));
     QImage picture(35, 26, QImage::Format_ARGB32);
     picture.fill(Qt::red);

@@ -33,7 +33,7 @@ namespace {
 // those opened on the Favorites and Markbook tabs can only be printed.
 int materialMode(int sheet)
 {
-    return sheet < 2 ? 3 : 1;
+    return sheet < 2 ? WindowHard::WithPrinter | WindowHard::WithFavorites : WindowHard::WithPrinter;
 }
 
 // A pupil without a markbook starts with every test of the contents, none taken yet; so does a

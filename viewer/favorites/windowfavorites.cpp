@@ -23,7 +23,7 @@ const TreeItem* contentsObject(const QString& id)
 } // namespace
 
 WindowFavorites::WindowFavorites(const QString& id, QWidget* parent)
-    : WindowHard(0, parent)
+    : WindowHard(PlainFrame, parent)
     , materialId(id)
 {
     auto* layout = new QVBoxLayout;

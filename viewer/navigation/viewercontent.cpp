@@ -12,7 +12,7 @@
 #include <QTreeView>
 
 ViewerContent::ViewerContent(QWidget* parent)
-    : WindowHard(0, parent)
+    : WindowHard(PlainFrame, parent)
 {
     auto* layout = new QHBoxLayout;
     layout->setContentsMargins(2, 2, 2, 2);

@@ -40,7 +40,7 @@ WindowHard::WindowHard(int mode, QWidget* parent)
     gridLayout->addWidget(labelCaptionIcon, 0, 2);
     gridLayout->addWidget(labelWindowCaption, 0, 3);
 
-    if (mode == 8) {
+    if (mode == WithLegend) {
         QPushButton* buttonInfo = createButton("button_info", QSize(24, 24), tr("Информация"), 4);
         connect(buttonInfo, &QPushButton::clicked, this, &WindowHard::info);
         buttonInfo->show();
@@ -49,13 +49,13 @@ WindowHard::WindowHard(int mode, QWidget* parent)
     QPushButton* buttonFavorites
         = createButton("button_favorites", QSize(24, 24), tr("Добавить в избранное"), 5);
     connect(buttonFavorites, &QPushButton::clicked, this, &WindowHard::favorites);
-    buttonFavorites->setVisible(mode & 2);
+    buttonFavorites->setVisible(mode & WithFavorites);
 
     buttonPrinter = createButton("button_printer", QSize(28, 28), tr("Печать материала"), 4);
     connect(buttonPrinter, &QPushButton::clicked, this, &WindowHard::printer);
-    buttonPrinter->setVisible(mode & 1);
+    buttonPrinter->setVisible(mode & WithPrinter);
 
-    if (mode != 0) {
+    if (mode != PlainFrame) {
         auto* separator = new QLabel(this);
         separator->setPixmap(QPixmap(QStringLiteral("theme/splitter.png")));
         gridLayout->addWidget(separator, 0, 7);
@@ -109,7 +109,7 @@ void WindowHard::close()
 
 void WindowHard::info()
 {
-    WindowHard legend(0, this);
+    WindowHard legend(PlainFrame, this);
     legend.setCaption(tr("Легенда"));
     auto* picture = new QLabel;
     picture->setPixmap(QPixmap(QStringLiteral("theme/info.jpg")));

@@ -18,8 +18,16 @@ class WindowHard : public ShellWindow
     Q_DISABLE_COPY_MOVE(WindowHard)
 
 public:
-    // Mode bits: 1 shows the print button, 2 the add-to-favorites button; exactly 8 adds the
-    // legend button; any mode but 0 adds a separator before the close button.
+    // The mode mask: which buttons the caption row shows besides the close button, which every
+    // frame has. Any mode but PlainFrame adds a separator before the close button.
+    enum Mode : int
+    {
+        PlainFrame = 0,
+        WithPrinter = 1, // the print button
+        WithFavorites = 2, // the add-to-favorites button
+        WithLegend = 8 // the legend button, only when the mode is exactly this value
+    };
+
     WindowHard(int mode, QWidget* parent);
 
     // Greys the print button out (it stays visible).

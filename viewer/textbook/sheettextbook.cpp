@@ -13,8 +13,6 @@ QImage lastHitzoneImage;
 
 namespace {
 
-// The framed window mode with the legend button.
-constexpr int listWindowMode = 8;
 constexpr int listWindowWidth = 732;
 
 } // namespace
@@ -66,7 +64,7 @@ void SheetTextbook::showMaterials(int hitzoneID, QImage img)
 {
     lastHitzone = -1;
     lastHitzoneImage = img;
-    WindowHard window(listWindowMode, this);
+    WindowHard window(WindowHard::WithLegend, this);
     window.setWidget(new ViewerHitzone(hitzoneID, slider->currentPageName(), img));
     window.setFixedWidth(listWindowWidth);
     window.exec();
