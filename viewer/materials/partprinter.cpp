@@ -4,7 +4,6 @@
 #include "wholefile.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <utility>
@@ -40,9 +39,10 @@ bool PartPrinter::finish(QString* reason)
     QList<QByteArray> parts;
     for (const QString& part : qAsConst(partFiles)) {
         // A part that could not print (a page that gave no PDF) has no file and no pages.
-        QFile file(part);
-        if (file.open(QIODevice::ReadOnly))
-            parts.append(file.readAll());
+        bool read = false;
+        const QByteArray bytes = WholeFile::read(part, WholeFile::maxDocumentSize, &read);
+        if (read)
+            parts.append(bytes);
     }
     partsFolder.reset();
     partFiles.clear();

@@ -1,6 +1,7 @@
 #include "viewerwebguard.h"
 
 #include "contentroot.h"
+#include "wholefile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -56,6 +57,27 @@ QByteArray mimeType(const QString& path)
             return known.type;
     }
     return QByteArrayLiteral("application/octet-stream");
+}
+
+// The reply to a request for the file at path: a page whole with the policy put in, any other
+// file as it is read; null when the file cannot be read.
+QIODevice* openReply(const QString& path, const QByteArray& type)
+{
+    if (type == "text/html") {
+        bool read = false;
+        const QByteArray page = WholeFile::read(path, WholeFile::maxDocumentSize, &read);
+        if (!read)
+            return nullptr;
+        auto* buffer = new QBuffer;
+        buffer->setData(ViewerWebGuard::withPolicy(page));
+        buffer->open(QIODevice::ReadOnly);
+        return buffer;
+    }
+    auto* file = new QFile(path);
+    if (file->open(QIODevice::ReadOnly))
+        return file;
+    delete file;
+    return nullptr;
 }
 
 bool isFrame(QWebEngineUrlRequestInfo::ResourceType type)
@@ -165,20 +187,11 @@ void ViewerWebSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
         return;
     }
     const QString path = ViewerWebGuard::localFile(job->requestUrl());
-    auto* file = new QFile(path);
-    if (path.isEmpty() || !file->open(QIODevice::ReadOnly)) {
-        delete file;
+    const QByteArray type = mimeType(path);
+    QIODevice* reply = path.isEmpty() ? nullptr : openReply(path, type);
+    if (!reply) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
-    }
-    const QByteArray type = mimeType(path);
-    QIODevice* reply = file;
-    if (type == "text/html") {
-        auto* page = new QBuffer;
-        page->setData(ViewerWebGuard::withPolicy(file->readAll()));
-        page->open(QIODevice::ReadOnly);
-        delete file;
-        reply = page;
     }
     // The engine reads the reply after this returns; it goes when the request does.
     connect(job, &QObject::destroyed, reply, &QObject::deleteLater);
