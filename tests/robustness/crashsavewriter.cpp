@@ -9,12 +9,15 @@
 // Options: --items <n> sets how many entries the file holds (by default a few hundred, so a save
 // takes a few milliseconds); --file-size-limit <bytes> makes every write beyond that size fail,
 // as on a full disk, before the file is saved. The exit code is 0 when the save reported
-// success, 1 when it reported failure. Every message box the save shows is closed and its text
-// printed on standard error.
+// success, 1 when it reported failure; the reason a save gives for its failure, and the text of
+// every message box the save shows (each box is closed), are printed on standard error.
 
+#include "contentmodel.h"
 #include "favoritesmodel.h"
 #include "markbookmodel.h"
 #include "modalwatcher.h"
+#include "partprinter.h"
+#include "pdfpages.h"
 #include "pupildir.h"
 #include "pupilkeys.h"
 #include "spreadfile.h"
@@ -37,8 +40,9 @@
 
 namespace {
 
-// Writes version (0 or 1) of one kind of file into folder; false when the writer failed.
-using Writer = std::function<bool(const QDir& folder, int version)>;
+// Writes version (0 or 1) of one kind of file into folder; false when the writer failed, with
+// the reason it gave in *reason.
+using Writer = std::function<bool(const QDir& folder, int version, QString* reason)>;
 
 // Entries per file set by --items; 0 for the default.
 int chosenItems = 0;
@@ -63,7 +67,7 @@ bool limitFileSize(rlim_t limit)
     return setrlimit(RLIMIT_FSIZE, &fileSize) == 0;
 }
 
-bool writeSpread(const QDir& folder, int version)
+bool writeSpread(const QDir& folder, int version, QString* reason)
 {
     Spread spread;
     spread.picture = QStringLiteral("data/pages/012-013.png");
@@ -71,44 +75,82 @@ bool writeSpread(const QDir& folder, int version)
         const double x = i % 900 + 0.5 * version, y = i / 900 * 10.0;
         spread.zones.append(QPolygonF({ { x, y }, { x + 80, y }, { x + 80, y + 40 }, { x, y + 40 } }));
     }
-    return SpreadFile::write(folder.filePath(QStringLiteral("012-013.xml")), spread);
+    return SpreadFile::write(folder.filePath(QStringLiteral("012-013.xml")), spread, reason);
 }
 
-bool writePupilKeys(const QDir& folder, int version)
+bool writePupilKeys(const QDir& folder, int version, QString* reason)
 {
     const QString password = version == 0 ? QStringLiteral("старый") : QStringLiteral("новый");
     return PupilKeys::write(
-        folder.filePath(QStringLiteral("pupil.keys")), PupilKeys::digest(password), version == 1);
+        folder.filePath(QStringLiteral("pupil.keys")), PupilKeys::digest(password), version == 1, reason);
 }
 
-// The model's tree replaced by chapters of tests (markbook) or folders of materials
-// (favorites), then the whole model saved over its file.
-template<typename Model>
-bool writeModel(const QDir& folder, const QString& name, int version, int chapterKind)
+// The tree below root replaced by chapters (or folders) of chapterKind, each holding 50
+// objects whose columns columns gives for the object's number.
+void fillTree(TreeItem* root, int version, int chapterKind, const std::function<QVariantList(int)>& columns)
 {
-    Model model(folder.filePath(name), nullptr);
-    qDeleteAll(model.root->children);
-    model.root->children.clear();
+    qDeleteAll(root->children);
+    root->children.clear();
     TreeItem* chapter = nullptr;
     for (int i = 0; i < itemCount(version); ++i) {
         if (i % 50 == 0) {
-            chapter = new TreeItem(
-                chapterKind, { QStringLiteral("Глава %1").arg(i / 50), QString() }, model.root);
-            model.root->children.append(chapter);
+            chapter = new TreeItem(chapterKind, { QStringLiteral("Глава %1").arg(i / 50), QString() }, root);
+            root->children.append(chapter);
         }
-        const QString id = QStringLiteral("m%1").arg(i);
-        chapter->children.append(new TreeItem(TreeItem::ObjectKind,
-            { QStringLiteral("Материал %1").arg(i), QStringLiteral("0.%1").arg(version + 1),
-                QStringLiteral("con"), id, QStringLiteral("история %1 версии %2").arg(i).arg(version) },
-            chapter));
+        chapter->children.append(new TreeItem(TreeItem::ObjectKind, columns(i), chapter));
     }
-    return model.save();
+}
+
+// The whole model saved over its file, with chapters of tests (markbook) or folders of
+// materials (favorites) in place of what it read.
+template<typename Model>
+bool writeModel(const QDir& folder, const QString& name, int version, int chapterKind, QString* reason)
+{
+    Model model(folder.filePath(name), nullptr);
+    fillTree(model.root, version, chapterKind, [version](int i) {
+        return QVariantList { QStringLiteral("Материал %1").arg(i), QStringLiteral("0.%1").arg(version + 1),
+            QStringLiteral("con"), QStringLiteral("m%1").arg(i),
+            QStringLiteral("история %1 версии %2").arg(i).arg(version) };
+    });
+    return model.save(reason);
+}
+
+// The first version of a markbook, written from contents with chapters of tests.
+bool writeMarkbookFromContents(const QDir& folder, int version, QString* reason)
+{
+    ContentModel contents(folder.filePath(QStringLiteral("no-content.xml")), nullptr);
+    fillTree(contents.root, version, TreeItem::ChapterKind, [version](int i) {
+        return QVariantList { QStringLiteral("Тест %1 версии %2").arg(i).arg(version), QStringLiteral("con"),
+            QStringLiteral("t%1").arg(i), QStringLiteral("p%1").arg(i) };
+    });
+    return contents.saveMarkbookTemplate(folder.filePath(QStringLiteral("markbook.xml")), reason);
+}
+
+// A material printed to a PDF file in several parts, as its media viewers print it: the parts'
+// pages joined into the chosen file. Each of the three parts is about a third of the whole
+// file, so that a file-size limit of half the file lets the parts print and fails the save.
+bool writePrint(const QDir& folder, int version, QString* reason)
+{
+    PartPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("print.pdf")));
+    const int pages = qMax(2, itemCount(version) / 50);
+    for (int part = 0; part < 3; ++part) {
+        QFile file(beginPrintPart(&printer));
+        QStringList kinds;
+        for (int page = 0; page < pages; ++page)
+            kinds << (page % 2 == version ? QStringLiteral("text") : QStringLiteral("picture 40x30"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(pdfOfPages(kinds)) < 0)
+            return false;
+    }
+    return printer.finish(reason);
 }
 
 // One comment viewer for the whole run, as a material's viewer lives on while the pupil edits.
 std::unique_ptr<ViewerComments> viewer;
 
-bool writeComments(const QDir& folder, int version)
+// The reason of a failed save is in the warning the viewer shows.
+bool writeComments(const QDir& folder, int version, QString* /*reason*/)
 {
     if (!viewer) {
         pupilDir.setPath(folder.absolutePath());
@@ -142,16 +184,18 @@ const QHash<QString, Writer>& writers()
         { QStringLiteral("spread"), writeSpread },
         { QStringLiteral("pupil.keys"), writePupilKeys },
         { QStringLiteral("markbook"),
-            [](const QDir& folder, int version) {
+            [](const QDir& folder, int version, QString* reason) {
                 return writeModel<MarkbookModel>(
-                    folder, QStringLiteral("markbook.xml"), version, TreeItem::ChapterKind);
+                    folder, QStringLiteral("markbook.xml"), version, TreeItem::ChapterKind, reason);
             } },
+        { QStringLiteral("markbook from the contents"), writeMarkbookFromContents },
         { QStringLiteral("favorites"),
-            [](const QDir& folder, int version) {
+            [](const QDir& folder, int version, QString* reason) {
                 return writeModel<FavoritesModel>(
-                    folder, QStringLiteral("favorites.xml"), version, TreeItem::FolderKind);
+                    folder, QStringLiteral("favorites.xml"), version, TreeItem::FolderKind, reason);
             } },
         { QStringLiteral("comments"), writeComments },
+        { QStringLiteral("print"), writePrint },
     };
     return table;
 }
@@ -160,9 +204,10 @@ const QHash<QString, Writer>& writers()
 
 int main(int argc, char* argv[])
 {
-    // Only the comment viewer needs widgets; the others start faster without them.
-    const bool widgets
-        = std::any_of(argv + 1, argv + argc, [](const char* arg) { return qstrcmp(arg, "comments") == 0; });
+    // Only the comment viewer needs widgets, and a print a GUI application; the others start
+    // faster without them.
+    const bool widgets = std::any_of(argv + 1, argv + argc,
+        [](const char* arg) { return qstrcmp(arg, "comments") == 0 || qstrcmp(arg, "print") == 0; });
     const std::unique_ptr<QCoreApplication> app = widgets ? std::make_unique<QApplication>(argc, argv)
                                                           : std::make_unique<QCoreApplication>(argc, argv);
     QCommandLineParser parser;
@@ -186,18 +231,22 @@ int main(int argc, char* argv[])
     const QDir folder(args.at(1));
     if (args.at(2) != QLatin1String("loop")) {
         const std::unique_ptr<ModalWatcher> watcher = widgets ? std::make_unique<ModalWatcher>() : nullptr;
-        const bool saved = write(folder, args.at(2).toInt());
+        QString reason;
+        const bool saved = write(folder, args.at(2).toInt(), &reason);
         // The viewer's last save runs while its message boxes are still answered.
         viewer.reset();
+        QTextStream errors(stderr);
+        if (!reason.isEmpty())
+            errors << reason << "\n";
         for (const QString& message : watcher ? watcher->messages : QStringList())
-            QTextStream(stderr) << message << "\n";
+            errors << message << "\n";
         return saved ? 0 : 1;
     }
 
     QTextStream out(stdout);
     out << "writing" << Qt::endl;
     for (int version = 1;; version = 1 - version) {
-        if (!write(folder, version))
+        if (!write(folder, version, nullptr))
             return 1;
         out << "saved" << Qt::endl;
     }

@@ -44,7 +44,9 @@ void tst_FullDisk::failedSaveKeepsTheOldFile_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("file"); // as the writer names it inside its folder
     QTest::addColumn<int>("items");
-    QTest::addColumn<QString>("warning"); // what the pupil is told, where the writer saves from a window
+    // What the save says before the system's reason: the warning the pupil sees where the save
+    // runs in a window, nothing where it hands the reason to its caller.
+    QTest::addColumn<QString>("warning");
 
     const struct
     {
@@ -53,10 +55,12 @@ void tst_FullDisk::failedSaveKeepsTheOldFile_data()
         const char* warning;
     } kinds[] = {
         { "markbook", "markbook.xml", "" },
+        { "markbook from the contents", "markbook.xml", "" },
         { "favorites", "favorites.xml", "" },
         { "comments", "comments/m1.cmt", "Ошибка: Не удалось сохранить комментарии к материалу: " },
         { "pupil.keys", "pupil.keys", "" },
         { "spread", "012-013.xml", "" },
+        { "print", "print.pdf", "" },
     };
     // A small file fits in a write buffer, so only an unbuffered save sees its write fail; a
     // large one is written in several pieces.
@@ -94,8 +98,7 @@ void tst_FullDisk::failedSaveKeepsTheOldFile()
         1);
     QCOMPARE(fileBytes(target), old);
     QCOMPARE(QDir(QFileInfo(target).path()).entryList(QDir::Files), filesBefore);
-    if (!warning.isEmpty())
-        QVERIFY2(errors.contains(warning + QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(errors));
+    QVERIFY2(errors.contains(warning + QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(errors));
 }
 
 QTEST_GUILESS_MAIN(tst_FullDisk)
