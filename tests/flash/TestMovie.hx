@@ -4,6 +4,7 @@ import flash.net.URLRequest;
 
 // The movie of the Flash player tests: reports its FlashVars at start, echoes every message
 // that reaches its send2flash callback, and as a test (type "con") saves a result at once.
+// With the item "fill" (a colour, 0xRRGGBB) its first frame fills the stage with that colour.
 // By its param it also:
 //   "script"    calls a function whose name is a piece of script;
 //   "returns"   reports what a call to the program gave back ("typeof" of the value);
@@ -14,6 +15,11 @@ import flash.net.URLRequest;
 class TestMovie {
     static function main() {
         var vars = flash.Lib.current.loaderInfo.parameters;
+        if (vars.fill != null) {
+            flash.Lib.current.graphics.beginFill(Std.parseInt(vars.fill));
+            flash.Lib.current.graphics.drawRect(0, 0, 200, 100);
+            flash.Lib.current.graphics.endFill();
+        }
         ExternalInterface.addCallback("send2flash", function(message:String) {
             ExternalInterface.call("echo", message);
         });

@@ -10,7 +10,9 @@
 #include <QWebEngineView>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -48,19 +50,23 @@ struct Player
 
 } // namespace
 
-// The spare player page: made once asked for, taken by the next movie, then made again.
-// The spare is process-wide: the cases run in this order, and it lives as long as the test object.
+const QColor fillColour(0x20, 0x40, 0xc0);
+
+// The spare player pages: made once asked for, taken by the next movies, then made again.
+// The spares are process-wide: the cases run in this order, and they live as long as the test
+// object.
 class tst_FlashRuffleSpare : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void movieBeforeSpareIsWarmPlays();
-    void materialsInARowEachGetAWorkingPlayer();
+    void moviesBeforeSparesAreWarmPlay();
+    void moviesOfOneMaterialEachTakeASpare();
 
 private:
     void start(Player& player, const QString& caption);
+    void checkPlays(Player& player, const QString& caption);
 
     std::unique_ptr<FixtureInstallation> installation;
 };
@@ -79,49 +85,67 @@ void tst_FlashRuffleSpare::initTestCase()
     installation->write(movieFile, movie.readAll());
 }
 
-// The three start calls as the Flash viewer makes them.
+// The three start calls as the Flash viewer makes them, and a message to the movie at once.
 void tst_FlashRuffleSpare::start(Player& player, const QString& caption)
 {
-    player.control->setFlashVars(QStringLiteral("caption=%1&user=pupil1").arg(caption));
+    player.control->setFlashVars(
+        QStringLiteral("caption=%1&user=pupil1&fill=0x%2").arg(caption, fillColour.name().mid(1)));
     player.control->setMovie(installation->path(movieFile));
     player.control->setBackgroundColor(QStringLiteral("#ff0000"));
     player.control->callFunction(FlashRuffleInvoke::wrap(QStringLiteral("send2flash"), { caption }));
 }
 
-void tst_FlashRuffleSpare::movieBeforeSpareIsWarmPlays()
+// The movie sees its own FlashVars, its callback answers, and its first frame is what shows.
+void tst_FlashRuffleSpare::checkPlays(Player& player, const QString& caption)
 {
-    FlashRuffle::prepare(this);
-    QVERIFY(!FlashRuffleSpare::waiting());
-    Player early;
-    start(early, QStringLiteral("early"));
-    QTRY_COMPARE_WITH_TIMEOUT(early.calls.count(), 2, startTimeout);
-    QCOMPARE(early.arguments(0).value(0), QVariant(QStringLiteral("early")));
-    QCOMPARE(early.arguments(1), QVariantList { QStringLiteral("early") });
-    // The spare was not held up by the movie, nor taken by it.
-    QTRY_VERIFY_WITH_TIMEOUT(FlashRuffleSpare::waiting(), startTimeout);
-    QVERIFY(early.page() != FlashRuffleSpare::waiting());
+    QTRY_COMPARE_WITH_TIMEOUT(player.calls.count(), 2, startTimeout);
+    QCOMPARE(player.arguments(0).value(0), QVariant(caption));
+    QCOMPARE(player.arguments(1), QVariantList { caption });
+    const QPoint centre = player.control->rect().center();
+    QTRY_COMPARE_WITH_TIMEOUT(player.control->grab().toImage().pixelColor(centre), fillColour, 10000);
 }
 
-void tst_FlashRuffleSpare::materialsInARowEachGetAWorkingPlayer()
+// Nothing waits for the spares: a movie given before there is one loads a page of its own, and
+// one given while a spare is still being made takes it as it is. Both play, and the spares are
+// made all the same.
+void tst_FlashRuffleSpare::moviesBeforeSparesAreWarmPlay()
 {
-    for (const QString& caption : { QStringLiteral("first"), QStringLiteral("second") }) {
-        QTRY_VERIFY_WITH_TIMEOUT(FlashRuffleSpare::waiting(), startTimeout);
-        const FlashRufflePage* spare = FlashRuffleSpare::waiting();
-        Player player;
-        start(player, caption);
-        QCOMPARE(player.page(), spare);
-        QVERIFY(!FlashRuffleSpare::waiting());
-        // The movie sees its own FlashVars and background, and its callback answers.
-        QTRY_COMPARE_WITH_TIMEOUT(player.calls.count(), 2, startTimeout);
-        QCOMPARE(player.arguments(0).value(0), QVariant(caption));
-        QCOMPARE(player.arguments(1), QVariantList { caption });
-        const QPoint centre = player.control->rect().center();
-        QTRY_COMPARE_WITH_TIMEOUT(
-            player.control->grab().toImage().pixelColor(centre), QColor(Qt::red), 10000);
-        // A new spare follows the one taken.
-        QTRY_VERIFY_WITH_TIMEOUT(FlashRuffleSpare::waiting(), startTimeout);
-        QVERIFY(FlashRuffleSpare::waiting() != spare);
+    FlashRuffle::prepare(this);
+    QVERIFY(!FlashRuffleSpare::next());
+    Player first;
+    start(first, QStringLiteral("first"));
+    // The first spare is made once the event loop has nothing else to do.
+    QTRY_VERIFY(FlashRuffleSpare::next());
+    QCOMPARE(FlashRuffleSpare::warmCount(), 0);
+    const FlashRufflePage* spare = FlashRuffleSpare::next();
+    QVERIFY(first.page() != spare);
+    Player second;
+    start(second, QStringLiteral("second"));
+    QCOMPARE(second.page(), spare);
+    checkPlays(first, QStringLiteral("first"));
+    checkPlays(second, QStringLiteral("second"));
+    QTRY_COMPARE_WITH_TIMEOUT(FlashRuffleSpare::warmCount(), FlashRuffleSpare::capacity, startTimeout);
+    QVERIFY(FlashRuffleSpare::next() != spare);
+}
+
+void tst_FlashRuffleSpare::moviesOfOneMaterialEachTakeASpare()
+{
+    QTRY_COMPARE_WITH_TIMEOUT(FlashRuffleSpare::warmCount(), FlashRuffleSpare::capacity, startTimeout);
+    std::vector<std::unique_ptr<Player>> players;
+    std::vector<const QWebEnginePage*> spares;
+    for (int i = 0; i < FlashRuffleSpare::capacity; ++i) {
+        spares.push_back(FlashRuffleSpare::next());
+        players.push_back(std::make_unique<Player>());
+        start(*players.back(), QStringLiteral("movie %1").arg(i));
     }
+    QCOMPARE(FlashRuffleSpare::next(), nullptr);
+    for (int i = 0; i < FlashRuffleSpare::capacity; ++i) {
+        QCOMPARE(players.at(i)->page(), spares.at(i));
+        checkPlays(*players.at(i), QStringLiteral("movie %1").arg(i));
+    }
+    // New spares follow those taken.
+    QTRY_COMPARE_WITH_TIMEOUT(FlashRuffleSpare::warmCount(), FlashRuffleSpare::capacity, startTimeout);
+    QVERIFY(std::find(spares.cbegin(), spares.cend(), FlashRuffleSpare::next()) == spares.cend());
 }
 
 QTEST_MAIN(tst_FlashRuffleSpare)

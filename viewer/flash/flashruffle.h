@@ -11,7 +11,7 @@ class QWebEngineView;
 // The Flash player backend: the Ruffle Flash emulator playing in a web view. The movie's
 // external calls come back as flashCall with their invoke wrapper; callFunction runs the
 // movie's callback named in its wrapper. All movies share one web profile and page origin.
-// The player page comes with the movie: the spare page when a warm one waits, else a new one.
+// The player page comes with the movie: a spare page when one waits, else a new one.
 class FlashRuffle final : public FlashControl
 {
     Q_OBJECT
@@ -22,8 +22,8 @@ public:
 
     // True when the player's files are installed, so that this backend can play.
     static bool isInstalled();
-    // Warms up a spare player page once the event loop is idle, for the next movie; the spare
-    // lives no longer than owner.
+    // Warms up spare player pages once the event loop is idle, for the next movies; the spares
+    // live no longer than owner.
     static void prepare(QObject* owner);
 
     void setFlashVars(const QString& query) override;

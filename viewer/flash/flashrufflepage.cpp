@@ -32,3 +32,8 @@ void FlashRufflePage::warmUp()
     if (readyNow)
         emit channelObject->warmUp();
 }
+
+void FlashRufflePage::claim()
+{
+    warmWanted = false;
+}

@@ -23,6 +23,8 @@ public:
 
     // Runs the player once without a movie as soon as the page is ready; warm() follows.
     void warmUp();
+    // The page is taken for a movie: a warm-up that has not begun yet is left out.
+    void claim();
 
 signals:
     void ready();

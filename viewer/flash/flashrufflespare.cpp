@@ -2,16 +2,20 @@
 
 #include "flashrufflepage.h"
 
+#include <QList>
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
-// A spare page is made on the renderer's own thread, which the movies just started share: the
+// The spares are made on the renderer's own thread, which the movies just started share: the
 // next one waits until they have started (a warm start takes about a tenth of a second).
 const int replaceDelay = 1000;
 
-// Holds the spare for its owner and makes the next one after a spare has been taken.
+// Holds the spares for their owner. One is made at a time, each once the one before it is warm,
+// so that making them never crowds the renderer.
 class SpareKeeper final : public QObject
 {
 public:
@@ -20,33 +24,56 @@ public:
     {
         replaceTimer.setSingleShot(true);
         replaceTimer.setInterval(replaceDelay);
-        connect(&replaceTimer, &QTimer::timeout, this, &SpareKeeper::make);
+        connect(&replaceTimer, &QTimer::timeout, this, &SpareKeeper::makeNext);
         // A zero timer runs once the events that wait have all been handled.
-        QTimer::singleShot(0, this, &SpareKeeper::make);
+        QTimer::singleShot(0, this, &SpareKeeper::makeNext);
+    }
+
+    // A warm spare, else the one made first, which is the furthest on.
+    FlashRufflePage* next()
+    {
+        spares.removeAll(nullptr);
+        if (spares.isEmpty())
+            return nullptr;
+        const auto warm = std::find_if(spares.cbegin(), spares.cend(),
+            [](const QPointer<FlashRufflePage>& page) { return page->isWarm(); });
+        return warm != spares.cend() ? warm->data() : spares.first().data();
     }
 
     FlashRufflePage* take()
     {
-        if (!spare || !spare->isWarm())
+        FlashRufflePage* taken = next();
+        if (!taken)
             return nullptr;
-        FlashRufflePage* taken = spare;
-        spare = nullptr;
+        spares.removeOne(taken);
+        taken->setParent(nullptr);
+        taken->claim();
         replaceTimer.start();
         return taken;
     }
 
-    const FlashRufflePage* waiting() const { return spare && spare->isWarm() ? spare.data() : nullptr; }
+    int warmCount() const
+    {
+        return int(std::count_if(spares.cbegin(), spares.cend(),
+            [](const QPointer<FlashRufflePage>& page) { return page && page->isWarm(); }));
+    }
 
 private:
-    void make()
+    void makeNext()
     {
-        if (spare)
+        spares.removeAll(nullptr);
+        const bool warming = std::any_of(spares.cbegin(), spares.cend(),
+            [](const QPointer<FlashRufflePage>& page) { return !page->isWarm(); });
+        if (warming || spares.size() >= FlashRuffleSpare::capacity || replaceTimer.isActive())
             return;
-        spare = new FlashRufflePage(this);
+        auto* spare = new FlashRufflePage(this);
+        spares.append(spare);
+        connect(spare, &FlashRufflePage::warm, this,
+            [this] { QTimer::singleShot(0, this, &SpareKeeper::makeNext); });
         spare->warmUp();
     }
 
-    QPointer<FlashRufflePage> spare;
+    QList<QPointer<FlashRufflePage>> spares;
     QTimer replaceTimer;
 };
 
@@ -67,9 +94,14 @@ FlashRufflePage* take()
     return keeper ? keeper->take() : nullptr;
 }
 
-const FlashRufflePage* waiting()
+const FlashRufflePage* next()
 {
-    return keeper ? keeper->waiting() : nullptr;
+    return keeper ? keeper->next() : nullptr;
+}
+
+int warmCount()
+{
+    return keeper ? keeper->warmCount() : 0;
 }
 
 } // namespace FlashRuffleSpare

@@ -3,20 +3,29 @@
 class FlashRufflePage;
 class QObject;
 
-// The spare player page: loaded and warmed up while the pupil does something else, and taken
-// by the next movie, which then starts at once. Nothing waits for it: a movie given before the
-// spare is warm loads a page of its own.
+// The spare player pages: loaded and warmed up while the pupil does something else, one after
+// the other, and taken by the next movies, which then start at once. A material may hold
+// several movies, so several spares wait. Nothing waits for them: a movie that comes while a
+// spare is still being made takes it as it is (it is ahead of a new page), and a movie that
+// finds no spare loads a page of its own.
 namespace FlashRuffleSpare {
 
-// Makes the spare once the event loop is idle, unless there is one already. The spare, and
-// each that follows it, lives no longer than owner.
+// How many spares wait when the program is idle.
+constexpr int capacity = 5;
+
+// Starts making the spares once the event loop is idle, unless it has begun already. The
+// spares, and each that follows them, live no longer than owner.
 void prepare(QObject* owner);
 
-// The warm spare, handed over to the caller, who gives it a parent; the next spare is made
-// once the movies just started have had their moment. nullptr when no warm spare waits.
+// A spare, handed over to the caller, who gives it a parent: a warm one when there is one,
+// else the one made first. The spares taken are replaced once the movies just started have had
+// their moment. nullptr when there is none.
 FlashRufflePage* take();
 
-// The warm spare that waits, or nullptr.
-const FlashRufflePage* waiting();
+// The spare that take() would hand over now, or nullptr.
+const FlashRufflePage* next();
+
+// The number of warm spares that wait.
+int warmCount();
 
 } // namespace FlashRuffleSpare
