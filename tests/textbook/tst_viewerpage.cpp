@@ -66,6 +66,7 @@ private slots:
     void figureHitAtItsCentre_data();
     void figureHitAtItsCentre();
     void resizedViewDrawsAsBuiltAtThatSize();
+    void zoneBeyondPictureDrawnThere();
     void pressWithAnyButton_data();
     void pressWithAnyButton();
     void pressOutsideEmitsNothing();
@@ -230,6 +231,25 @@ void tst_ViewerPage::resizedViewDrawsAsBuiltAtThatSize()
     built.resize(1300, 500);
     built.loadPage(path);
     QCOMPARE(resized.grab().toImage(), built.grab().toImage());
+}
+
+void tst_ViewerPage::zoneBeyondPictureDrawnThere()
+{
+    const QString picture = QStringLiteral("data/textbook/pages/page.png");
+    ViewerPage page;
+    page.resize(1300, 500);
+    page.loadPage(write(QStringLiteral("inside.xml"), spread(picture, { rectZone(600, 400, 800, 550) })));
+    const QImage inside = page.grab().toImage();
+    page.loadPage(write(QStringLiteral("beyond.xml"),
+        spread(picture, { rectZone(600, 400, 800, 550), rectZone(900, 300, 1200, 400) })));
+    const QImage beyond = page.grab().toImage();
+    const QRect r = page.pictureRect();
+    const QPoint onFigure(r.left() + 700 * r.width() / 1000, r.top() + 475 * r.height() / 700);
+    QVERIFY(inside.pixelColor(onFigure) != figureColor);
+    QCOMPARE(beyond.pixelColor(onFigure), inside.pixelColor(onFigure));
+    // Right of the picture, within the second zone, its green lies over the background.
+    const QPoint pastPicture(r.right() + 10, r.top() + 350 * r.height() / 700);
+    QVERIFY(beyond.pixelColor(pastPicture) != inside.pixelColor(pastPicture));
 }
 
 void tst_ViewerPage::pressWithAnyButton_data()

@@ -38,6 +38,18 @@ QPolygonF insidePicture(const QPolygonF& zone, const QSize& picture)
     return bounded;
 }
 
+// The 2-pixel frame a pen of width 2 draws along the edges of a whole-pixel rectangle: a band
+// from 1 pixel outside to 1 pixel inside each edge. Filled as four strips, which costs a small
+// part of what stroking the rectangle does.
+void drawFrame(QPainter& painter, const QRect& rect, const QColor& color)
+{
+    const QRect band = rect.normalized().adjusted(-1, -1, 1, 1);
+    painter.fillRect(QRect(band.left(), band.top(), band.width(), 2), color);
+    painter.fillRect(QRect(band.left(), band.bottom() - 1, band.width(), 2), color);
+    painter.fillRect(QRect(band.left(), band.top() + 2, 2, band.height() - 4), color);
+    painter.fillRect(QRect(band.right() - 1, band.top() + 2, 2, band.height() - 4), color);
+}
+
 } // namespace
 
 ViewerPage::ViewerPage(QWidget* parent)
@@ -95,53 +107,53 @@ void ViewerPage::layOut(Spread& into) const
 
     into.scaledHitzones.clear();
     into.outlines.clear();
+    into.picture = QPixmap();
+    into.outlinesInPicture = false;
     if (image.isNull()) {
         // Without a picture the zones have no place on screen: none is drawn or hit.
         into.imageRect = QRect();
-    } else {
-        into.imageRect
-            = QRect(into.area.topLeft(), image.size().scaled(into.area.size(), Qt::KeepAspectRatio));
-        const qreal sx = qreal(into.imageRect.width()) / image.width();
-        const qreal sy = qreal(into.imageRect.height()) / image.height();
-        into.scaledHitzones.reserve(into.hitzones.size());
-        into.outlines.reserve(into.hitzones.size());
-        for (const QPolygonF& zone : qAsConst(into.hitzones)) {
-            QPolygonF mapped;
-            mapped.reserve(zone.size());
-            for (const QPointF& point : zone)
-                mapped.append(
-                    QPointF(point.x() * sx + into.imageRect.left(), point.y() * sy + into.imageRect.top()));
-            into.scaledHitzones.append(mapped);
-            into.outlines.append(outlinePath(mapped));
-        }
+        return;
+    }
+    into.imageRect = QRect(into.area.topLeft(), image.size().scaled(into.area.size(), Qt::KeepAspectRatio));
+    const qreal sx = qreal(into.imageRect.width()) / image.width();
+    const qreal sy = qreal(into.imageRect.height()) / image.height();
+    into.scaledHitzones.reserve(into.hitzones.size());
+    into.outlines.reserve(into.hitzones.size());
+    // What the outlines' antialiased pen touches stays within 2 pixels of their paths.
+    const QRectF onPicture = QRectF(into.imageRect).adjusted(2, 2, -2, -2);
+    bool allOnPicture = true;
+    for (const QPolygonF& zone : qAsConst(into.hitzones)) {
+        QPolygonF mapped;
+        mapped.reserve(zone.size());
+        for (const QPointF& point : zone)
+            mapped.append(
+                QPointF(point.x() * sx + into.imageRect.left(), point.y() * sy + into.imageRect.top()));
+        into.scaledHitzones.append(mapped);
+        into.outlines.append(outlinePath(mapped));
+        allOnPicture = allOnPicture && onPicture.contains(into.outlines.constLast().boundingRect());
     }
 
-    // What the frames' pens and the outlines' antialiased pen can touch, within the widget.
-    const QRect& area = into.area;
-    const QRect outer = QRect(area.topLeft() - QPoint(2, 2), area.bottomRight() + QPoint(-1, 3)).normalized();
-    QRect touched = outer.adjusted(-2, -2, 2, 2) | area.normalized().adjusted(-2, -2, 2, 2) | into.imageRect;
-    // An outline's box is cut to the widget before it becomes whole pixels: a spread file may put
-    // a zone's corners far beyond the int range.
-    const QRectF widget = QRectF(rect()).adjusted(-2, -2, 2, 2);
-    for (const QPainterPath& outline : qAsConst(into.outlines))
-        touched |= outline.boundingRect().intersected(widget).toAlignedRect().adjusted(-2, -2, 2, 2);
-    into.spreadRect = touched & rect();
-    into.spread = QPixmap();
-    if (into.spreadRect.isEmpty())
-        return;
-
+    // The picture is scaled once per size, at the screen's pixel ratio. When every outline lies on
+    // it, they are drawn into it then too, and a repaint only draws the picture and the frames.
     const qreal ratio = devicePixelRatioF();
-    QImage canvas(into.spreadRect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    canvas.setDevicePixelRatio(ratio);
-    canvas.fill(Qt::transparent);
-    QPainter painter(&canvas);
-    painter.translate(-into.spreadRect.topLeft());
-    const QPixmap picture = image.isNull()
-        ? QPixmap()
-        : QPixmap::fromImage(image.scaled(area.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    paintSpread(into, painter, picture);
-    painter.end();
-    into.spread = QPixmap::fromImage(std::move(canvas));
+    QImage scaled = image.scaled(into.area.size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    if (allOnPicture && !into.outlines.isEmpty()) {
+        QPainter painter(&scaled);
+        painter.translate(-into.imageRect.topLeft());
+        paintOutlines(into, painter);
+        into.outlinesInPicture = true;
+    }
+    into.picture = QPixmap::fromImage(std::move(scaled));
+}
+
+void ViewerPage::paintOutlines(const Spread& from, QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(zonePen());
+    painter.setBrush(zoneBrush());
+    for (const QPainterPath& outline : qAsConst(from.outlines))
+        painter.drawPath(outline);
 }
 
 void ViewerPage::prepareAhead(const QString& path)
@@ -314,39 +326,24 @@ void ViewerPage::mouseMoveEvent(QMouseEvent* event)
     event->accept();
 }
 
-void ViewerPage::paintSpread(const Spread& from, QPainter& painter, const QPixmap& picture)
-{
-    const QPoint topLeft = from.area.topLeft();
-    const QPoint bottomRight = from.area.bottomRight();
-
-    QPen framePen(outerFrameColor, 2);
-    painter.setPen(framePen);
-    painter.drawRect(QRect(topLeft - QPoint(2, 2), bottomRight + QPoint(-1, 3)));
-    framePen.setColor(innerFrameColor);
-    painter.setPen(framePen);
-    painter.drawRect(QRect(topLeft, bottomRight + QPoint(-3, 1)));
-
-    if (!picture.isNull())
-        painter.drawPixmap(from.imageRect.topLeft(), picture);
-
-    // The frames are whole-pixel rectangles drawn with an even pen: they come out the same without
-    // antialiasing, which would only cost time.
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(zonePen());
-    painter.setBrush(zoneBrush());
-    for (const QPainterPath& outline : qAsConst(from.outlines))
-        painter.drawPath(outline);
-}
-
 void ViewerPage::paintEvent(QPaintEvent*)
 {
-    // On a screen of another pixel ratio the spread is drawn again at that ratio.
-    if (!shown.spread.isNull() && shown.spread.devicePixelRatio() != devicePixelRatioF())
+    // On a screen of another pixel ratio the picture is scaled again for that ratio.
+    if (!shown.picture.isNull() && shown.picture.devicePixelRatio() != devicePixelRatioF())
         layOut(shown);
-    if (!shown.spread.isNull()) {
-        QPainter painter(this);
-        painter.drawPixmap(shown.spreadRect.topLeft(), shown.spread);
-    }
+    QPainter painter(this);
+    const QPoint topLeft = shown.area.topLeft();
+    const QPoint bottomRight = shown.area.bottomRight();
+    drawFrame(painter, QRect(topLeft - QPoint(2, 2), bottomRight + QPoint(-1, 3)), outerFrameColor);
+    drawFrame(painter, QRect(topLeft, bottomRight + QPoint(-3, 1)), innerFrameColor);
+
+    if (!shown.picture.isNull())
+        painter.drawPixmap(shown.imageRect.topLeft(), shown.picture);
+
+    if (!shown.outlinesInPicture)
+        paintOutlines(shown, painter);
+    painter.end();
+
     shownPainted = true;
     prepareSoon();
 }

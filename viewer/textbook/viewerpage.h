@@ -32,8 +32,8 @@ public:
     // lays the view out again and repaints it at once.
     void loadPage(const QString& path);
 
-    // Recomputes the frame, the picture rectangle and the zones in widget coordinates, and draws
-    // the frames, the scaled picture and the zone outlines once for the new size.
+    // Recomputes the frame, the picture rectangle and the zones in widget coordinates, and scales
+    // the picture once for the new size.
     void updateLayout();
 
     // The 1-based number of the zone under a point in widget coordinates, -1 for none. Where
@@ -80,10 +80,8 @@ private:
         QList<QPainterPath> outlines;
         QRect area; // the picture's box inside the two frames
         QRect imageRect; // where the picture is drawn and the zones are mapped
-        // Everything paintSpread draws, made once per size: a repaint is one blit. It covers
-        // spreadRect, the part of the widget that paintSpread touches.
-        QPixmap spread;
-        QRect spreadRect;
+        QPixmap picture; // the picture scaled to imageRect's size
+        bool outlinesInPicture = false; // the outlines are drawn into picture already
     };
 
     // A spread read and drawn before it was asked for, with what its files were then.
@@ -104,10 +102,10 @@ private:
     // does not load leaves the shown one. False when the file cannot be read, leaving the
     // spread's zones empty.
     bool readSpread(const QString& path, Spread& into) const;
-    // Lays a spread out for the view's size and draws it.
+    // Lays a spread out for the view's size and scales its picture for it.
     void layOut(Spread& into) const;
-    // The frames, the picture scaled to imageRect and the zone outlines, in widget coordinates.
-    static void paintSpread(const Spread& from, QPainter& painter, const QPixmap& picture);
+    // The zone outlines of a spread, antialiased, in widget coordinates.
+    static void paintOutlines(const Spread& from, QPainter& painter);
     // Reads and draws the spread asked for by prepareAhead, unless it is ready already.
     void prepare();
     // Lets the event loop come back first, so that what is on screen waits for nothing.
