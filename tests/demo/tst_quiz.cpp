@@ -143,7 +143,7 @@ void tst_Quiz::answersReachMarkbook()
     TreeItem* item = markbookModel->findItem(QStringLiteral("t1"), markbookModel->root);
     QVERIFY(item);
 
-    ViewerObject viewer(0, nullptr);
+    ViewerObject viewer(ViewerObject::WindowMode, nullptr);
     viewer.resize(600, 400);
     viewer.show();
     viewer.loadObject(QStringLiteral("t1"));

@@ -595,7 +595,7 @@ void tst_FlashRuffle::testMovieResultReachesMarkbook()
     markbookModel = new MarkbookModel(markbookFile, nullptr);
 
     {
-        ViewerObject viewer(0, nullptr);
+        ViewerObject viewer(ViewerObject::WindowMode, nullptr);
         viewer.resize(300, 200);
         viewer.show();
         viewer.loadObject(QStringLiteral("t1"));

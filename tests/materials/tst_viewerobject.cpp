@@ -205,7 +205,7 @@ void tst_ViewerObject::mediaBySuffix()
     QFETCH(QStringList, viewers);
     QFETCH(bool, printable);
     writeObject(QStringLiteral("m1"), description(media));
-    ViewerObject viewer(0, nullptr);
+    ViewerObject viewer(ViewerObject::WindowMode, nullptr);
     viewer.loadObject(QStringLiteral("m1"));
     QCOMPARE(viewersOf(viewer), viewers);
     QCOMPARE(viewer.printable, printable);
@@ -218,9 +218,9 @@ void tst_ViewerObject::previewPreferredInPreviewMode_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("withNormal");
     QTest::addColumn<QStringList>("viewers");
-    QTest::newRow("window") << 0 << true << QStringList { "ViewerImage" };
-    QTest::newRow("preview") << 1 << true << QStringList { "ViewerComments" };
-    QTest::newRow("preview only, no normal") << 1 << false << QStringList();
+    QTest::newRow("window") << int(ViewerObject::WindowMode) << true << QStringList { "ViewerImage" };
+    QTest::newRow("preview") << int(ViewerObject::PreviewMode) << true << QStringList { "ViewerComments" };
+    QTest::newRow("preview only, no normal") << int(ViewerObject::PreviewMode) << false << QStringList();
 }
 
 void tst_ViewerObject::previewPreferredInPreviewMode()
@@ -243,7 +243,7 @@ void tst_ViewerObject::gridStretchFactors()
                     "<media file=\"b.png\" col=\"1\" colsf=\"3\" rowsf=\"5\"/>"
                     "<media file=\"c.png\" col=\"2\" rowspan=\"2\" colsf=\"0\"/>"
                     "<media file=\"d.png\" row=\"2\" colspan=\"3\" rowsf=\"x\"/>"));
-    ViewerObject viewer(0, nullptr);
+    ViewerObject viewer(ViewerObject::WindowMode, nullptr);
     viewer.loadObject(QStringLiteral("m1"));
     QGridLayout* grid = gridOf(viewer);
     QVERIFY(grid);
@@ -282,7 +282,7 @@ void tst_ViewerObject::loadThatEndsEarlyKeepsViewers()
     writeObject(QStringLiteral("otherroot"), "<objects><media file=\"a.png\"/></objects>");
     fixture->write(QStringLiteral("data/outside/normal.xml"), description("<media file=\"a.html\"/>"));
     writeObject(QStringLiteral("m1/sub"), description("<media file=\"a.html\"/>"));
-    ViewerObject viewer(1, nullptr);
+    ViewerObject viewer(ViewerObject::PreviewMode, nullptr);
     viewer.loadObject(QStringLiteral("m1"));
     QWidget* shown = viewer.viewport();
     viewer.loadObject(id);
@@ -313,7 +313,7 @@ void tst_ViewerObject::parseErrorIsReported()
         QVERIFY(QDir(fixture->path()).mkpath(QStringLiteral("data/objects/m1/normal.xml")));
     else
         writeObject(QStringLiteral("m1"), normal);
-    ViewerObject viewer(0, nullptr);
+    ViewerObject viewer(ViewerObject::WindowMode, nullptr);
     QString title;
     QString text;
     QTimer::singleShot(0, [&] {
@@ -336,7 +336,7 @@ void tst_ViewerObject::movieGetsPathsAndContents()
     writeObject(QStringLiteral("t1"),
         description("<media file=\"test.swf\">res/data.xml</media><media file=\"gone.swf\" col=\"1\"/>"));
     fixture->write(QStringLiteral("data/objects/t1/test.swf"), "FWS");
-    ViewerObject viewer(0, nullptr);
+    ViewerObject viewer(ViewerObject::WindowMode, nullptr);
     viewer.loadObject(QStringLiteral("t1"));
     const QList<FlashDouble*> movies = FlashDouble::instances();
     QCOMPARE(movies.size(), 2);
@@ -359,7 +359,7 @@ void tst_ViewerObject::sendReachesEveryMovieAfterSenderReturns()
 {
     writeObject(
         QStringLiteral("m1"), description("<media file=\"a.swf\"/><media file=\"b.swf\" col=\"1\"/>"));
-    ViewerObject viewer(0, nullptr);
+    ViewerObject viewer(ViewerObject::WindowMode, nullptr);
     viewer.loadObject(QStringLiteral("m1"));
     const QList<FlashDouble*> movies = FlashDouble::instances();
     QCOMPARE(movies.size(), 2);
@@ -378,7 +378,7 @@ void tst_ViewerObject::sendReachesEveryMovieAfterSenderReturns()
 void tst_ViewerObject::testResultIsStoredAndSaved()
 {
     writeObject(QStringLiteral("t1"), description("<media file=\"test.swf\"/>"));
-    ViewerObject viewer(0, nullptr);
+    ViewerObject viewer(ViewerObject::WindowMode, nullptr);
     viewer.loadObject(QStringLiteral("t1"));
     FlashDouble::instances().first()->raise(QStringLiteral(
         "<invoke name=\"out\"><arguments><string><![CDATA[<shell action=\"save\"><result mark=\"0.75\">"
@@ -400,7 +400,7 @@ void tst_ViewerObject::resultWithoutMarkbookItemIsDropped()
     writeObject(QStringLiteral("p1"), description("<media file=\"anim.swf\"/>"));
     QFile markbook(pupilDir.filePath(QStringLiteral("markbook.xml")));
     const QDateTime written = QFileInfo(markbook).lastModified();
-    ViewerObject viewer(0, nullptr);
+    ViewerObject viewer(ViewerObject::WindowMode, nullptr);
     viewer.loadObject(QStringLiteral("p1"));
     FlashDouble::instances().first()->raise(QStringLiteral(
         "<invoke><arguments><string>&lt;shell action=\"save\"&gt;&lt;result mark=\"1\"/&gt;&lt;/shell&gt;"
@@ -477,7 +477,7 @@ void tst_ViewerObject::mediaOutsideInstallationAreMissing()
         description("<media file=\"" + file.arg(QDir(outside.path()).dirName()).toUtf8() + "\"/>"));
     QVERIFY(QFile::link(secret, fixture->path("data/objects/m1/link." + suffix)));
 
-    ViewerObject viewer(0, nullptr);
+    ViewerObject viewer(ViewerObject::WindowMode, nullptr);
     viewer.resize(100, 100);
     viewer.loadObject(QStringLiteral("m1"));
     bool got = false;
@@ -501,7 +501,7 @@ void tst_ViewerObject::printsPictureToPdf()
     fixture->write(
         QStringLiteral("data/objects/p1/picture.png"), pngBytes(solidImage(300, 200, Qt::darkGreen)));
     writeObject(QStringLiteral("p1"), description("<media file=\"picture.png\" printable=\"true\"/>"));
-    ViewerObject viewer(0, nullptr);
+    ViewerObject viewer(ViewerObject::WindowMode, nullptr);
     viewer.loadObject(QStringLiteral("p1"));
     const QString pdf = fixture->path(QStringLiteral("picture.pdf"));
     acceptNextPrintDialog(pdf);
@@ -515,7 +515,7 @@ void tst_ViewerObject::printsWebPageToPdf()
     fixture->write(QStringLiteral("data/objects/w1/page.htm"),
         "<html><body><h1>Страница</h1><p>Text of the page.</p></body></html>");
     writeObject(QStringLiteral("w1"), description("<media file=\"page.htm\" printable=\"true\"/>"));
-    ViewerObject viewer(0, nullptr);
+    ViewerObject viewer(ViewerObject::WindowMode, nullptr);
     viewer.resize(600, 400);
     viewer.show();
     viewer.loadObject(QStringLiteral("w1"));
@@ -571,7 +571,7 @@ void tst_ViewerObject::oneFileHoldsEveryPart()
     const QString folder = fixture->path(QStringLiteral("prints"));
     QDir().mkpath(folder);
 
-    ViewerObject viewer(0, nullptr);
+    ViewerObject viewer(ViewerObject::WindowMode, nullptr);
     viewer.loadObject(QStringLiteral("p1"));
     acceptNextPrintDialog(folder + QStringLiteral("/out.pdf"));
     viewer.printer();
@@ -599,7 +599,7 @@ void tst_ViewerObject::webPagePictureAndMovieInOneFile()
     writeObject(QStringLiteral("w1"),
         description("<media file=\"page.htm\" printable=\"true\"/><media file=\"picture.png\" col=\"1\"/>"
                     "<media file=\"movie.swf\" col=\"2\"/>"));
-    ViewerObject viewer(0, nullptr);
+    ViewerObject viewer(ViewerObject::WindowMode, nullptr);
     viewer.resize(900, 400);
     viewer.show();
     viewer.loadObject(QStringLiteral("w1"));
@@ -629,7 +629,7 @@ void tst_ViewerObject::unwrittenFileIsReported()
 {
     fixture->write(QStringLiteral("data/objects/p1/picture.png"), pngBytes(solidImage(30, 20, Qt::blue)));
     writeObject(QStringLiteral("p1"), description("<media file=\"picture.png\" printable=\"true\"/>"));
-    ViewerObject viewer(0, nullptr);
+    ViewerObject viewer(ViewerObject::WindowMode, nullptr);
     viewer.loadObject(QStringLiteral("p1"));
     const QString pdf = fixture->path(QStringLiteral("gone/out.pdf"));
     QString text;
@@ -650,7 +650,7 @@ void tst_ViewerObject::cancelledPrintPrintsNothing()
 {
     fixture->write(QStringLiteral("data/objects/p1/picture.png"), pngBytes(solidImage(30, 20, Qt::blue)));
     writeObject(QStringLiteral("p1"), description("<media file=\"picture.png\"/>"));
-    ViewerObject viewer(0, nullptr);
+    ViewerObject viewer(ViewerObject::WindowMode, nullptr);
     viewer.loadObject(QStringLiteral("p1"));
     int asked = 0;
     connect(&viewer, &ViewerObject::printObject, this, [&asked] { ++asked; });

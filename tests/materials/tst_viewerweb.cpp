@@ -199,7 +199,7 @@ void tst_ViewerWeb::guardServesOnlyInstallationFiles()
 // connection that the page makes.
 void tst_ViewerWeb::hostilePageReadsAndSendsNothing()
 {
-    ViewerObject viewer(0, nullptr);
+    ViewerObject viewer(ViewerObject::WindowMode, nullptr);
     viewer.resize(400, 300);
     viewer.show();
     viewer.loadObject(QStringLiteral("w1"));

@@ -121,7 +121,7 @@ void tst_DeepXml::readersLeaveDeepDocumentsUnread()
         QCOMPARE(viewer.findChild<QTabWidget*>()->count(), 1);
     } else if (reader == QLatin1String("description")) {
         fixture.write(QStringLiteral("data/objects/m1/normal.xml"), nested("object", tooDeep));
-        ViewerObject viewer(0, nullptr);
+        ViewerObject viewer(ViewerObject::WindowMode, nullptr);
         QWidget* before = viewer.viewport();
         // Reported as a description that does not parse.
         ModalWatcher watcher;

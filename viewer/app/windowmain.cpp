@@ -173,7 +173,7 @@ void WindowMain::createWidgetInSheet(const QString& id)
 {
     TreeItem* item = contentModel ? contentModel->findItem(id, contentModel->root) : nullptr;
     if (item && currentSheet() >= 0) {
-        auto* viewer = new ViewerObject(0, nullptr);
+        auto* viewer = new ViewerObject(ViewerObject::WindowMode, nullptr);
         viewer->loadObject(id);
         auto* frame = new WindowHard(materialMode(currentSheet()), this);
         if (!viewer->printable)

@@ -119,7 +119,7 @@ void ViewerObject::loadObject(const QString& materialId)
     if (!folder.cd(QStringLiteral("data/objects/") + id) || !folder.exists(QStringLiteral("normal.xml")))
         return;
     QString description = folder.filePath(QStringLiteral("normal.xml"));
-    if (mode == 1 && folder.exists(QStringLiteral("preview.xml")))
+    if (mode == PreviewMode && folder.exists(QStringLiteral("preview.xml")))
         description = folder.filePath(QStringLiteral("preview.xml"));
 
     // A description that cannot be read parses as an empty text: it fails, and is reported, as

@@ -8,14 +8,19 @@ class QPrinter;
 
 // One material: reads the object description of "data/objects/<id>" and lays out one viewer
 // per media element in a grid (movies, web pages, pictures, texts with comments). The content
-// of every material window (mode 0) and the preview pane of the Catalogue and Favorites tabs
-// (mode 1, which prefers "preview.xml").
+// of every material window and the preview pane of the Catalogue and Favorites tabs.
 class ViewerObject final : public QScrollArea
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ViewerObject)
 
 public:
+    enum Mode : int
+    {
+        WindowMode = 0, // in a material window: the description "normal.xml"
+        PreviewMode = 1 // in a tab's preview pane: "preview.xml" where the object has one
+    };
+
     ViewerObject(int mode, QWidget* parent);
 
     // Shows the material id; a load that finds no usable description leaves the viewer as it was.

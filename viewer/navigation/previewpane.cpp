@@ -59,7 +59,7 @@ PreviewPane::PreviewPane(bool withFavorites, QWidget* parent)
     header->addSpacing(5);
     column->addWidget(labelCaption);
 
-    viewerObject = new ViewerObject(1, this);
+    viewerObject = new ViewerObject(ViewerObject::PreviewMode, this);
     column->addWidget(viewerObject, 1);
 }
 
