@@ -2,10 +2,11 @@ import flash.events.Event;
 import flash.net.URLLoader;
 import flash.net.URLRequest;
 
-typedef ModelItem = {name:String, color:Int, size:Float, fact:String};
+typedef ModelItem = {name:String, color:Int, size:Float, shape:String, fact:String};
 
 // The contents of an interactive model, read from "model.txt" beside the movie: its heading on
-// the first line, then one item a line as "name|colour (hex)|size (1 to 10)|what to know".
+// the first line, then one item a line as "name|colour (hex)|size (1 to 10)|shape|what to know",
+// the shape one of "planet", "tree", "shrub", "grass" and "moss".
 // Both movies of the model read it: the list sends the number of the chosen item with a "send"
 // message, which the viewer hands to both, and the card shows that item.
 class Model {
@@ -16,9 +17,9 @@ class Model {
             var items = [];
             for (line in lines.slice(1)) {
                 var fields = line.split("|");
-                if (fields.length == 4)
+                if (fields.length == 5)
                     items.push({name: fields[0], color: Std.parseInt("0x" + fields[1]), size: Std.parseFloat(fields[2]),
-                        fact: fields[3]});
+                        shape: fields[3], fact: fields[4]});
             }
             done(lines[0], items);
         });
