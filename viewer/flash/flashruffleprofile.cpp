@@ -40,9 +40,7 @@ QWebEngineProfile* shared()
         return profile;
     // Off the record: nothing of the movies is kept on disk between runs.
     profile = new QWebEngineProfile(QCoreApplication::instance());
-    profile->installUrlSchemeHandler(
-        FlashRuffleScheme::pageUrl().scheme().toLatin1(), new FlashRuffleSchemeHandler(profile));
-    profile->setUrlRequestInterceptor(new FlashRuffleRequestGuard(profile));
+    FlashRuffleScheme::install(profile);
     QWebEngineSettings* settings = profile->settings();
     settings->setAttribute(QWebEngineSettings::ShowScrollBars, false);
     settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);

@@ -3,13 +3,11 @@
 #include "contentroot.h"
 #include "fileio.h"
 #include "flashruffleprofile.h"
+#include "localscheme.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QWebEngineUrlRequestJob>
-#include <QWebEngineUrlScheme>
 
 namespace {
 
@@ -50,26 +48,33 @@ QByteArray mimeType(const QString& path, bool playerOwn)
     return QByteArrayLiteral("application/octet-stream");
 }
 
-struct ServedFile
+LocalScheme::File served(const QString& path, bool playerOwn)
 {
-    QString path;
-    bool playerOwn = false;
-};
+    return { path, mimeType(path, playerOwn), {} };
+}
 
 // The file behind an address of the scheme. Every address that is not one of the player's own
 // names a content file by its absolute path; backslashes count as separators, as they do in
 // the paths that movies written for Windows are given.
-ServedFile servedFile(const QUrl& url)
+LocalScheme::File servedFile(const QUrl& url)
 {
     if (url.scheme() != QLatin1String(schemeName) || url.host() != playerHost)
         return {};
     const QString path = url.path(QUrl::FullyDecoded).replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (path.startsWith(rufflePrefix))
-        return { playerFile(path.mid(rufflePrefix.size())), true };
+        return served(playerFile(path.mid(rufflePrefix.size())), true);
     const QString builtIn = builtInFile(path);
     if (!builtIn.isEmpty())
-        return { builtIn, true };
-    return { ContentRoot::file(path), false };
+        return served(builtIn, true);
+    return served(ContentRoot::file(path), false);
+}
+
+// data: and blob: addresses hold what the page itself made in memory.
+bool isLocal(const QUrl& url, QWebEngineUrlRequestInfo::ResourceType)
+{
+    const QString scheme = url.scheme();
+    return scheme == QLatin1String(schemeName) || scheme == QLatin1String("data")
+        || scheme == QLatin1String("blob");
 }
 
 } // namespace
@@ -80,7 +85,7 @@ ServedFile servedFile(const QUrl& url)
 static void registerAtStartUp()
 {
     Q_INIT_RESOURCE(flashruffle);
-    FlashRuffleScheme::registerScheme();
+    LocalScheme::registerScheme(schemeName);
     const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     if (!flags.contains("--process-per-site"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --process-per-site").trimmed());
@@ -90,16 +95,6 @@ static void registerAtStartUp()
 Q_COREAPP_STARTUP_FUNCTION(registerAtStartUp)
 
 namespace FlashRuffleScheme {
-
-void registerScheme()
-{
-    if (QWebEngineUrlScheme::schemeByName(schemeName).name() == schemeName)
-        return;
-    QWebEngineUrlScheme scheme(schemeName);
-    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
-    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
-    QWebEngineUrlScheme::registerScheme(scheme);
-}
 
 QUrl pageUrl()
 {
@@ -125,39 +120,9 @@ QString localFile(const QUrl& url)
     return servedFile(url).path;
 }
 
+void install(QWebEngineProfile* profile)
+{
+    LocalScheme::install(profile, schemeName, servedFile, isLocal);
+}
+
 } // namespace FlashRuffleScheme
-
-FlashRuffleSchemeHandler::FlashRuffleSchemeHandler(QObject* parent)
-    : QWebEngineUrlSchemeHandler(parent)
-{ }
-
-void FlashRuffleSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
-{
-    if (job->requestMethod() != QByteArrayLiteral("GET")) {
-        job->fail(QWebEngineUrlRequestJob::RequestDenied);
-        return;
-    }
-    const ServedFile served = servedFile(job->requestUrl());
-    auto* file = new QFile(served.path);
-    if (served.path.isEmpty() || !file->open(QIODevice::ReadOnly)) {
-        delete file;
-        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-        return;
-    }
-    // The engine reads the file after this returns; it goes when the request does.
-    connect(job, &QObject::destroyed, file, &QObject::deleteLater);
-    job->reply(mimeType(served.path, served.playerOwn), file);
-}
-
-FlashRuffleRequestGuard::FlashRuffleRequestGuard(QObject* parent)
-    : QWebEngineUrlRequestInterceptor(parent)
-{ }
-
-void FlashRuffleRequestGuard::interceptRequest(QWebEngineUrlRequestInfo& info)
-{
-    const QString scheme = info.requestUrl().scheme();
-    // data: and blob: addresses hold what the page itself made in memory.
-    const bool local = scheme == QLatin1String(schemeName) || scheme == QLatin1String("data")
-        || scheme == QLatin1String("blob");
-    info.block(!local);
-}

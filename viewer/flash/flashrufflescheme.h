@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QUrl>
-#include <QWebEngineUrlRequestInterceptor>
-#include <QWebEngineUrlSchemeHandler>
+
+class QWebEngineProfile;
 
 // What the player page may load. Its own scheme serves exactly three kinds of file:
 //   flashplayer://player/<page file>        the player page and its scripts (built in)
@@ -13,9 +13,6 @@
 // the page, of any scheme, is refused.
 namespace FlashRuffleScheme {
 
-// Tells the web engine about the scheme; must run before any web engine object exists.
-void registerScheme();
-
 QUrl pageUrl();
 
 // The address of a movie file, or an empty URL when the file does not exist or lies outside
@@ -25,28 +22,8 @@ QUrl movieUrl(const QString& path);
 // The local file behind an address of the scheme, or an empty string when none may be served.
 QString localFile(const QUrl& url);
 
+// Serves the scheme to the profile's pages and blocks every request of theirs that does not go
+// to it, so a movie or a page script can never reach the network.
+void install(QWebEngineProfile* profile);
+
 } // namespace FlashRuffleScheme
-
-class FlashRuffleSchemeHandler final : public QWebEngineUrlSchemeHandler
-{
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(FlashRuffleSchemeHandler)
-
-public:
-    explicit FlashRuffleSchemeHandler(QObject* parent);
-
-    void requestStarted(QWebEngineUrlRequestJob* job) override;
-};
-
-// Blocks every request that does not go to the player's own scheme, so a movie or a page
-// script can never reach the network.
-class FlashRuffleRequestGuard final : public QWebEngineUrlRequestInterceptor
-{
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(FlashRuffleRequestGuard)
-
-public:
-    explicit FlashRuffleRequestGuard(QObject* parent);
-
-    void interceptRequest(QWebEngineUrlRequestInfo& info) override;
-};

@@ -1,16 +1,12 @@
 #include "viewerwebguard.h"
 
 #include "contentroot.h"
-#include "wholefile.h"
+#include "localscheme.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
-#include <QWebEngineUrlRequestJob>
-#include <QWebEngineUrlScheme>
 
 namespace {
 
@@ -59,54 +55,33 @@ QByteArray mimeType(const QString& path)
     return QByteArrayLiteral("application/octet-stream");
 }
 
-// The reply to a request for the file at path: a page whole with the policy put in, any other
-// file as it is read; null when the file cannot be read.
-QIODevice* openReply(const QString& path, const QByteArray& type)
-{
-    if (type == "text/html") {
-        bool read = false;
-        const QByteArray page = WholeFile::read(path, WholeFile::maxDocumentSize, &read);
-        if (!read)
-            return nullptr;
-        auto* buffer = new QBuffer;
-        buffer->setData(ViewerWebGuard::withPolicy(page));
-        buffer->open(QIODevice::ReadOnly);
-        return buffer;
-    }
-    auto* file = new QFile(path);
-    if (file->open(QIODevice::ReadOnly))
-        return file;
-    delete file;
-    return nullptr;
-}
-
 bool isFrame(QWebEngineUrlRequestInfo::ResourceType type)
 {
     return type == QWebEngineUrlRequestInfo::ResourceTypeMainFrame
         || type == QWebEngineUrlRequestInfo::ResourceTypeSubFrame;
 }
 
+// A page is served whole with the security policy put in; a file of another kind as it is.
+LocalScheme::File servedFile(const QUrl& url)
+{
+    const QString path = ViewerWebGuard::localFile(url);
+    const QByteArray type = mimeType(path);
+    if (type == "text/html")
+        return { path, type, ViewerWebGuard::withPolicy };
+    return { path, type, {} };
+}
+
 } // namespace
 
 static void registerAtStartUp()
 {
-    ViewerWebGuard::registerScheme();
+    LocalScheme::registerScheme(schemeName);
 }
 
 // Runs as the application object is made, before any web view can exist.
 Q_COREAPP_STARTUP_FUNCTION(registerAtStartUp)
 
 namespace ViewerWebGuard {
-
-void registerScheme()
-{
-    if (QWebEngineUrlScheme::schemeByName(schemeName).name() == schemeName)
-        return;
-    QWebEngineUrlScheme scheme(schemeName);
-    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
-    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
-    QWebEngineUrlScheme::registerScheme(scheme);
-}
 
 QUrl pageUrl(const QString& path)
 {
@@ -163,8 +138,7 @@ QWebEngineProfile* profile()
         return shared;
     // Off the record: nothing of the pages is kept on disk between runs.
     shared = new QWebEngineProfile(QCoreApplication::instance());
-    shared->installUrlSchemeHandler(schemeName, new ViewerWebSchemeHandler(shared));
-    shared->setUrlRequestInterceptor(new ViewerWebRequestGuard(shared));
+    LocalScheme::install(shared, schemeName, servedFile, ViewerWebGuard::allows);
     QWebEngineSettings* settings = shared->settings();
     settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
@@ -175,34 +149,3 @@ QWebEngineProfile* profile()
 }
 
 } // namespace ViewerWebGuard
-
-ViewerWebSchemeHandler::ViewerWebSchemeHandler(QObject* parent)
-    : QWebEngineUrlSchemeHandler(parent)
-{ }
-
-void ViewerWebSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
-{
-    if (job->requestMethod() != QByteArrayLiteral("GET")) {
-        job->fail(QWebEngineUrlRequestJob::RequestDenied);
-        return;
-    }
-    const QString path = ViewerWebGuard::localFile(job->requestUrl());
-    const QByteArray type = mimeType(path);
-    QIODevice* reply = path.isEmpty() ? nullptr : openReply(path, type);
-    if (!reply) {
-        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-        return;
-    }
-    // The engine reads the reply after this returns; it goes when the request does.
-    connect(job, &QObject::destroyed, reply, &QObject::deleteLater);
-    job->reply(type, reply);
-}
-
-ViewerWebRequestGuard::ViewerWebRequestGuard(QObject* parent)
-    : QWebEngineUrlRequestInterceptor(parent)
-{ }
-
-void ViewerWebRequestGuard::interceptRequest(QWebEngineUrlRequestInfo& info)
-{
-    info.block(!ViewerWebGuard::allows(info.requestUrl(), info.resourceType()));
-}

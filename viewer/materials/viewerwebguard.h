@@ -2,8 +2,6 @@
 
 #include <QUrl>
 #include <QWebEngineUrlRequestInfo>
-#include <QWebEngineUrlRequestInterceptor>
-#include <QWebEngineUrlSchemeHandler>
 
 class QWebEngineProfile;
 
@@ -13,9 +11,6 @@ class QWebEngineProfile;
 // installation and reaches no network. WebSocket connections pass by the request guard, so
 // every page is served with a security policy that lets it connect to its own scheme only.
 namespace ViewerWebGuard {
-
-// Tells the web engine about the scheme; must run before any web engine object exists.
-void registerScheme();
 
 // The address of a file of the installation; for a file that is missing or lies outside the
 // installation, an address that fails to load as a missing file does.
@@ -35,25 +30,3 @@ QByteArray withPolicy(const QByteArray& html);
 QWebEngineProfile* profile();
 
 } // namespace ViewerWebGuard
-
-class ViewerWebSchemeHandler final : public QWebEngineUrlSchemeHandler
-{
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(ViewerWebSchemeHandler)
-
-public:
-    explicit ViewerWebSchemeHandler(QObject* parent);
-
-    void requestStarted(QWebEngineUrlRequestJob* job) override;
-};
-
-class ViewerWebRequestGuard final : public QWebEngineUrlRequestInterceptor
-{
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(ViewerWebRequestGuard)
-
-public:
-    explicit ViewerWebRequestGuard(QObject* parent);
-
-    void interceptRequest(QWebEngineUrlRequestInfo& info) override;
-};
