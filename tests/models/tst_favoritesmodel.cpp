@@ -30,7 +30,6 @@ private slots:
     void forgedOrShortDragRefused();
     void dragCarriesFirstIndexOnly();
     void appendAndRemove();
-    void damagedFileIsSetAside();
 
 private:
     TreeItem* item(const QString& path) const; // e.g. "0/1": child 1 of top-level entry 0
@@ -336,18 +335,6 @@ void tst_FavoritesModel::appendAndRemove()
     QCOMPARE(removed.count(), 1);
     QCOMPARE(model->rowCount(), 3);
     QCOMPARE(item("0")->itemData.value(0).toString(), QStringLiteral("Пустая"));
-}
-
-void tst_FavoritesModel::damagedFileIsSetAside()
-{
-    const QByteArray damaged("<favorites><folder caption=\"x\"");
-    fixture->write(QStringLiteral("pupil/favorites.xml"), damaged);
-    FavoritesModel broken(fixture->path(QStringLiteral("pupil/favorites.xml")), nullptr);
-    QCOMPARE(broken.rowCount(), 0);
-    QVERIFY(broken.save());
-    QFile aside(broken.fileName + QStringLiteral(".damaged"));
-    QVERIFY(aside.open(QIODevice::ReadOnly));
-    QCOMPARE(aside.readAll(), damaged);
 }
 
 QTEST_MAIN(tst_FavoritesModel)

@@ -25,7 +25,6 @@ private slots:
     void emptyHistoryHasEndTag();
     void templateKeepsOnlyTestsInChapters();
     void templateWithoutTestsIsEmptyRoot();
-    void damagedFileIsSetAsideBeforeSave();
     void failedSaveIsReported();
     void delegatePaintsBands_data();
     void delegatePaintsBands();
@@ -206,22 +205,6 @@ void tst_MarkbookModel::templateWithoutTestsIsEmptyRoot()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll().trimmed(), QByteArray("<markbook/>"));
-}
-
-void tst_MarkbookModel::damagedFileIsSetAsideBeforeSave()
-{
-    const QByteArray damaged("<markbook><chapter caption=\"results");
-    load(damaged);
-    QCOMPARE(model->rowCount(), 0);
-    QVERIFY(model->save());
-    QFile aside(markbookPath(*fixture) + QStringLiteral(".damaged"));
-    QVERIFY(aside.open(QIODevice::ReadOnly));
-    QCOMPARE(aside.readAll(), damaged);
-    // Later saves replace the new file only.
-    QVERIFY(model->save());
-    QVERIFY(!QFile::exists(markbookPath(*fixture) + QStringLiteral(".damaged.1")));
-    MarkbookModel again(markbookPath(*fixture), nullptr);
-    QCOMPARE(again.rowCount(), 0);
 }
 
 void tst_MarkbookModel::failedSaveIsReported()

@@ -1,9 +1,12 @@
+#include "favoritesmodel.h"
 #include "fixture.h"
+#include "markbookmodel.h"
 #include "treemodel.h"
 
 #include <QtTest>
 
-// The base model over a favorites file: the generic index, parent, data and header rules.
+// The base model over a favorites file: the generic index, parent, data and header rules, and
+// the damaged files of the models built on it.
 class tst_TreeModel : public QObject
 {
     Q_OBJECT
@@ -12,6 +15,8 @@ private slots:
     void noFileGivesNoRows();
     void unreadableFilesGiveNoRows_data();
     void unreadableFilesGiveNoRows();
+    void damagedFileIsSetAsideBeforeSave_data();
+    void damagedFileIsSetAsideBeforeSave();
     void indexAndParent();
     void parentIsTheIndexAChildCameFrom();
     void dataRoles();
@@ -70,6 +75,16 @@ int checkParents(const TreeModel& model, const QModelIndex& parent)
     return checked;
 }
 
+// Reads path into a Model, saves it twice and returns the rows it read; *saved says whether
+// both saves succeeded.
+template<typename Model> int readAndSaveTwice(const QString& path, bool* saved)
+{
+    Model model(path, nullptr);
+    const int rows = model.rowCount();
+    *saved = model.save() && model.save();
+    return rows;
+}
+
 } // namespace
 
 void tst_TreeModel::noFileGivesNoRows()
@@ -99,6 +114,33 @@ void tst_TreeModel::unreadableFilesGiveNoRows()
     QCOMPARE(model.rowCount(), 0);
     TreeModel missing(fixture.path(QStringLiteral("missing.xml")), nullptr);
     QCOMPARE(missing.rowCount(), 0);
+}
+
+void tst_TreeModel::damagedFileIsSetAsideBeforeSave_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("damaged");
+    QTest::newRow("markbook") << "markbook.xml" << QByteArray("<markbook><chapter caption=\"results");
+    QTest::newRow("favorites") << "favorites.xml" << QByteArray("<favorites><folder caption=\"x\"");
+}
+
+// What a damaged file held stays beside it, unchanged, before the model's first save.
+void tst_TreeModel::damagedFileIsSetAsideBeforeSave()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, damaged);
+    FixtureInstallation fixture;
+    fixture.write(file, damaged);
+    const QString path = fixture.path(file);
+    bool saved = false;
+    const int rows = file == QLatin1String("markbook.xml") ? readAndSaveTwice<MarkbookModel>(path, &saved)
+                                                           : readAndSaveTwice<FavoritesModel>(path, &saved);
+    QCOMPARE(rows, 0);
+    QVERIFY(saved);
+    QCOMPARE(fileBytes(path + QStringLiteral(".damaged")), damaged);
+    // The second save replaced the new file only.
+    QVERIFY(!QFile::exists(path + QStringLiteral(".damaged.1")));
+    QVERIFY(!TreeModel(path, nullptr).fileDamaged());
 }
 
 void tst_TreeModel::indexAndParent()
