@@ -1,4 +1,5 @@
 #include "apptables.h"
+#include "filesizelimit.h"
 #include "fixture.h"
 #include "modalwatcher.h"
 #include "pupilkeys.h"
@@ -12,11 +13,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QtTest>
-
-#include <cerrno>
-#include <csignal>
-#include <cstring>
-#include <sys/resource.h>
 
 namespace {
 
@@ -366,18 +362,14 @@ void tst_WindowAuth::failedKeyFileSaveIsReported()
     login.type(QStringLiteral("Аня"), QStringLiteral("секрет"), QStringLiteral("секрет"));
     ModalWatcher watcher;
     window.show();
-    rlimit previous {};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit none = previous;
-    none.rlim_cur = 0;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &none), 0);
-    login.enter->click();
-    setrlimit(RLIMIT_FSIZE, &previous);
-    signal(SIGXFSZ, oldHandler);
+    {
+        const FileSizeLimit full(0);
+        QVERIFY(full.isSet());
+        login.enter->click();
+    }
     QCOMPARE(watcher.messages,
-        QStringList { QStringLiteral("Ошибка: Не удалось сохранить пароль пользователя: ")
-            + QString::fromLocal8Bit(std::strerror(EFBIG)) });
+        QStringList {
+            QStringLiteral("Ошибка: Не удалось сохранить пароль пользователя: ") + FileSizeLimit::reason() });
     QVERIFY(!loggedIn(QStringLiteral("Аня")));
     QCOMPARE(keys(QStringLiteral("Аня")), QByteArray("missing"));
     QVERIFY(window.isVisible());

@@ -1,6 +1,8 @@
+#include "filesizelimit.h"
 #include "fixture.h"
 #include "flashdouble.h"
 #include "markbookmodel.h"
+#include "modalwatcher.h"
 #include "pdfpages.h"
 #include "processmodels.h"
 #include "pupildir.h"
@@ -124,6 +126,7 @@ private slots:
     void parseErrorIsReported();
     void movieGetsPathsAndContents();
     void sendReachesEveryMovieAfterSenderReturns();
+    void testResultIsStoredAndSaved_data();
     void testResultIsStoredAndSaved();
     void resultWithoutMarkbookItemIsDropped();
     void pictureFitsViewer_data();
@@ -375,19 +378,43 @@ void tst_ViewerObject::sendReachesEveryMovieAfterSenderReturns()
     QCOMPARE(movies.at(1)->calls, QList<Call> { relayed });
 }
 
+void tst_ViewerObject::testResultIsStoredAndSaved_data()
+{
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("room on the disk") << false;
+    QTest::newRow("disk full") << true;
+}
+
+// A test's result is on disk at once, not only when the Markbook tab goes at exit. On a full
+// disk (a file-size limit) the old file stays whole and the pupil is told once.
 void tst_ViewerObject::testResultIsStoredAndSaved()
 {
+    QFETCH(bool, diskFull);
     writeObject(QStringLiteral("t1"), description("<media file=\"test.swf\"/>"));
     ViewerObject viewer(ViewerObject::WindowMode, nullptr);
     viewer.loadObject(QStringLiteral("t1"));
-    FlashDouble::instances().first()->raise(QStringLiteral(
-        "<invoke name=\"out\"><arguments><string><![CDATA[<shell action=\"save\"><result mark=\"0.75\">"
-        "q1=ok</result></shell>]]></string></arguments></invoke>"));
+    ModalWatcher watcher;
+    bool limited = true;
+    {
+        const std::unique_ptr<FileSizeLimit> full = diskFull ? std::make_unique<FileSizeLimit>(0) : nullptr;
+        limited = !full || full->isSet();
+        FlashDouble::instances().first()->raise(QStringLiteral(
+            "<invoke name=\"out\"><arguments><string><![CDATA[<shell action=\"save\"><result mark=\"0.75\">"
+            "q1=ok</result></shell>]]></string></arguments></invoke>"));
+    }
+    QVERIFY(limited);
     TreeItem* item = markbookModel->findItem(QStringLiteral("t1"), markbookModel->root);
     QCOMPARE(item->itemData.at(1).toString(), QStringLiteral("0.75"));
     QCOMPARE(item->itemData.at(4).toString(), QStringLiteral("q1=ok"));
 
-    // On disk at once, not only when the Markbook tab goes at exit.
+    if (diskFull) {
+        QCOMPARE(fileBytes(pupilDir.filePath(QStringLiteral("markbook.xml"))), markbookXml);
+        QCOMPARE(watcher.messages,
+            QStringList { QStringLiteral("Ошибка: Не удалось сохранить результаты тестов: ")
+                + FileSizeLimit::reason() });
+        return;
+    }
+    QCOMPARE(watcher.messages, QStringList());
     MarkbookModel reread(pupilDir.filePath(QStringLiteral("markbook.xml")), nullptr);
     TreeItem* saved = reread.findItem(QStringLiteral("t1"), reread.root);
     QVERIFY(saved);

@@ -2,6 +2,7 @@
 #include "favoritesexport.h"
 #include "favoritesmodel.h"
 #include "favoritesmodelproxy.h"
+#include "filesizelimit.h"
 #include "navigationfixture.h"
 #include "processmodels.h"
 #include "sheetfavorites.h"
@@ -352,42 +353,60 @@ void tst_Favorites::everyWidgetWritesFileWhenDestroyed()
 void tst_Favorites::editsReachTheFileAtOnce_data()
 {
     QTest::addColumn<QString>("edit");
-    QTest::newRow("new folder") << "new folder";
-    QTest::newRow("rename") << "rename";
-    QTest::newRow("move") << "move";
-    QTest::newRow("delete") << "delete";
-    QTest::newRow("add from a material window") << "add from a material window";
+    QTest::addColumn<bool>("diskFull");
+    for (const char* edit : { "new folder", "rename", "move", "delete", "add from a material window" }) {
+        QTest::addRow("%s", edit) << edit << false;
+        QTest::addRow("%s, disk full", edit) << edit << true;
+    }
 }
 
 // Each edit is in the file as soon as it is made: the file is read back while every widget
 // still lives, before any destructor saves, as after a crash or a kill right after the edit.
+// On a full disk (a file-size limit) the old file stays whole and the pupil is told once.
 void tst_Favorites::editsReachTheFileAtOnce()
 {
     QFETCH(QString, edit);
+    QFETCH(bool, diskFull);
     Favorites widget(nullptr);
     std::unique_ptr<WindowFavorites> window;
     const QString before = treeText(favoritesModel);
-    if (edit == QLatin1String("new folder")) {
-        widget.findChild<QPushButton*>(QStringLiteral("button_append"))->click();
-    } else if (edit == QLatin1String("rename")) {
-        // What the tree's in-place editor hands the model.
-        QVERIFY(favoritesModel->setData(entry(QStringLiteral("Верхняя")), QStringLiteral("Моя верхняя")));
-    } else if (edit == QLatin1String("move")) {
-        // What the tree hands the model when an entry is dropped on a folder.
-        std::unique_ptr<QMimeData> data(favoritesModel->mimeData({ entry(QStringLiteral("Верхняя")) }));
-        QVERIFY(
-            favoritesModel->dropMimeData(data.get(), Qt::MoveAction, -1, -1, entry(QStringLiteral("Опыты"))));
-    } else if (edit == QLatin1String("delete")) {
+    const QByteArray old = savedFile();
+    MessageBoxAnswer answer(QStringLiteral("Да"));
+    if (edit == QLatin1String("delete"))
         press(&widget, entry(QStringLiteral("Верхняя")));
-        MessageBoxAnswer box(QStringLiteral("Да"));
-        widget.findChild<QPushButton*>(QStringLiteral("button_remove"))->click();
-    } else {
-        window = std::make_unique<WindowFavorites>(QStringLiteral("m2"), nullptr);
-        window->findChild<QPushButton*>(QStringLiteral("button_append_resource"))->click();
+    bool done = true;
+    {
+        const std::unique_ptr<FileSizeLimit> full = diskFull ? std::make_unique<FileSizeLimit>(0) : nullptr;
+        if (edit == QLatin1String("new folder")) {
+            widget.findChild<QPushButton*>(QStringLiteral("button_append"))->click();
+        } else if (edit == QLatin1String("rename")) {
+            // What the tree's in-place editor hands the model.
+            done = favoritesModel->setData(entry(QStringLiteral("Верхняя")), QStringLiteral("Моя верхняя"));
+        } else if (edit == QLatin1String("move")) {
+            // What the tree hands the model when an entry is dropped on a folder.
+            std::unique_ptr<QMimeData> data(favoritesModel->mimeData({ entry(QStringLiteral("Верхняя")) }));
+            done = favoritesModel->dropMimeData(
+                data.get(), Qt::MoveAction, -1, -1, entry(QStringLiteral("Опыты")));
+        } else if (edit == QLatin1String("delete")) {
+            widget.findChild<QPushButton*>(QStringLiteral("button_remove"))->click();
+        } else {
+            window = std::make_unique<WindowFavorites>(QStringLiteral("m2"), nullptr);
+            window->findChild<QPushButton*>(QStringLiteral("button_append_resource"))->click();
+        }
+        done = done && (!full || full->isSet());
     }
+    QVERIFY(done);
     QVERIFY(treeText(favoritesModel) != before);
-    const FavoritesModel saved(fixture->pupilPath(QStringLiteral("favorites.xml")), nullptr);
-    QCOMPARE(treeText(&saved), treeText(favoritesModel));
+    const QStringList warnings = answer.texts.filter(QStringLiteral("Не удалось сохранить"));
+    if (diskFull) {
+        QCOMPARE(savedFile(), old);
+        QCOMPARE(warnings,
+            QStringList { QStringLiteral("Не удалось сохранить избранное: ") + FileSizeLimit::reason() });
+    } else {
+        QCOMPARE(warnings, QStringList());
+        const FavoritesModel saved(fixture->pupilPath(QStringLiteral("favorites.xml")), nullptr);
+        QCOMPARE(treeText(&saved), treeText(favoritesModel));
+    }
 }
 
 void tst_Favorites::windowStartsWithCaption()

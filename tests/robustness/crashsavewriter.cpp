@@ -14,6 +14,7 @@
 
 #include "contentmodel.h"
 #include "favoritesmodel.h"
+#include "filesizelimit.h"
 #include "markbookmodel.h"
 #include "modalwatcher.h"
 #include "partprinter.h"
@@ -33,10 +34,8 @@
 #include <QTextStream>
 
 #include <algorithm>
-#include <csignal>
 #include <functional>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
 
@@ -53,18 +52,6 @@ int itemCount(int version)
     if (chosenItems > 0)
         return chosenItems;
     return version == 0 ? 400 : 600;
-}
-
-// From here on, writes beyond limit bytes fail with "file too large" instead of killing the
-// process, as writes on a full disk fail.
-bool limitFileSize(rlim_t limit)
-{
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit fileSize {};
-    if (getrlimit(RLIMIT_FSIZE, &fileSize) != 0)
-        return false;
-    fileSize.rlim_cur = limit;
-    return setrlimit(RLIMIT_FSIZE, &fileSize) == 0;
 }
 
 bool writeSpread(const QDir& folder, int version, QString* reason)
@@ -225,7 +212,10 @@ int main(int argc, char* argv[])
         return 2;
     }
     chosenItems = parser.value(items).toInt();
-    if (parser.isSet(limit) && !limitFileSize(parser.value(limit).toULongLong()))
+    // From here on, writes beyond the limit fail as writes on a full disk fail.
+    const std::unique_ptr<FileSizeLimit> full
+        = parser.isSet(limit) ? std::make_unique<FileSizeLimit>(parser.value(limit).toULongLong()) : nullptr;
+    if (full && !full->isSet())
         return 2;
     const Writer write = writers().value(args.at(0));
     const QDir folder(args.at(1));

@@ -3,6 +3,7 @@
 // file-size limit in the writer process, so that writes fail the way they do when no space is
 // left.
 
+#include "filesizelimit.h"
 #include "fixture.h"
 
 #include <QDir>
@@ -10,9 +11,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -98,7 +96,7 @@ void tst_FullDisk::failedSaveKeepsTheOldFile()
         1);
     QCOMPARE(fileBytes(target), old);
     QCOMPARE(QDir(QFileInfo(target).path()).entryList(QDir::Files), filesBefore);
-    QVERIFY2(errors.contains(warning + QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(errors));
+    QVERIFY2(errors.contains(warning + FileSizeLimit::reason()), qPrintable(errors));
 }
 
 QTEST_GUILESS_MAIN(tst_FullDisk)
