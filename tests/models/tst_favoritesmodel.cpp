@@ -21,11 +21,10 @@ private slots:
     void search_data();
     void search();
     void proxyShowsVisibleEntries();
-    void dropOnObjectRefused();
+    void dropOnlyIntoFoldersOutsideTheEntry_data();
+    void dropOnlyIntoFoldersOutsideTheEntry();
     void dropAppendsAtEndOfFolder();
     void dropMovesFolderWithSubtree();
-    void dropIntoOwnSubtreeRefused_data();
-    void dropIntoOwnSubtreeRefused();
     void forgedOrShortDragRefused_data();
     void forgedOrShortDragRefused();
     void dragCarriesFirstIndexOnly();
@@ -63,6 +62,16 @@ QByteArray dragData(const QList<QList<qint32>>& triples)
         for (qint32 value : triple)
             stream << value;
     return bytes;
+}
+
+// The tree below item as text: each entry by its first column, its children in brackets.
+QString treeText(const TreeItem* item)
+{
+    QStringList entries;
+    for (const TreeItem* child : item->children)
+        entries << child->itemData.value(0).toString() + QLatin1Char('[') + treeText(child)
+                + QLatin1Char(']');
+    return entries.join(QLatin1Char(','));
 }
 
 } // namespace
@@ -217,12 +226,44 @@ void tst_FavoritesModel::proxyShowsVisibleEntries()
     QCOMPARE(proxy.rowCount(), 3);
 }
 
-void tst_FavoritesModel::dropOnObjectRefused()
+void tst_FavoritesModel::dropOnlyIntoFoldersOutsideTheEntry_data()
 {
-    QVERIFY(!drag("2", "0/1"));
-    QCOMPARE(item("2")->itemData.value(0).toString(), QStringLiteral("Азот"));
-    QVERIFY(!drag("2", QString())); // the empty area of the view
-    QCOMPARE(model->rowCount(), 3);
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("object onto a folder") << "2"
+                                          << "1" << true;
+    QTest::newRow("folder onto another folder") << "0/0"
+                                                << "1" << true;
+    QTest::newRow("onto an object") << "2"
+                                    << "0/1" << false;
+    QTest::newRow("onto the empty area of the view") << "2" << QString() << false;
+    QTest::newRow("folder into itself") << "0"
+                                        << "0" << false;
+    QTest::newRow("folder into its own subfolder") << "0"
+                                                   << "0/0" << false;
+}
+
+// A refused drop changes nothing and announces nothing; an accepted one puts the entry last
+// in the target folder.
+void tst_FavoritesModel::dropOnlyIntoFoldersOutsideTheEntry()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, accepted);
+    const QString before = treeText(model->root);
+    TreeItem* dragged = item(from);
+    TreeItem* target = item(to);
+    QSignalSpy moved(model.data(), &QAbstractItemModel::rowsMoved);
+    QSignalSpy inserted(model.data(), &QAbstractItemModel::rowsInserted);
+    QCOMPARE(drag(from, to), accepted);
+    if (accepted) {
+        QCOMPARE(target->children.constLast(), dragged);
+        QCOMPARE(dragged->parent, target);
+        return;
+    }
+    QCOMPARE(moved.count() + inserted.count(), 0);
+    QCOMPARE(treeText(model->root), before);
 }
 
 void tst_FavoritesModel::dropAppendsAtEndOfFolder()
@@ -254,27 +295,6 @@ void tst_FavoritesModel::dropMovesFolderWithSubtree()
     QVERIFY(model->save());
     FavoritesModel again(model->fileName, nullptr);
     QCOMPARE(again.root->children.at(1)->children.at(0)->children.size(), 2);
-}
-
-void tst_FavoritesModel::dropIntoOwnSubtreeRefused_data()
-{
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
-    QTest::newRow("into itself") << "0"
-                                 << "0";
-    QTest::newRow("into its child") << "0"
-                                    << "0/0";
-}
-
-void tst_FavoritesModel::dropIntoOwnSubtreeRefused()
-{
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    QSignalSpy moved(model.data(), &QAbstractItemModel::rowsMoved);
-    QVERIFY(!drag(from, to));
-    QCOMPARE(moved.count(), 0);
-    QCOMPARE(model->rowCount(), 3);
-    QCOMPARE(item("0/0")->children.size(), 2);
 }
 
 void tst_FavoritesModel::forgedOrShortDragRefused_data()

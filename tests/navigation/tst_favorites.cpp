@@ -35,8 +35,6 @@ private slots:
     void deleteAsksFirst_data();
     void deleteAsksFirst();
     void deletingFolderRemovesSubtreeFromFile();
-    void dropRules_data();
-    void dropRules();
     void exportCopiesOnceAndOnlyPlainFiles();
     void exportRefusesUnsafeIds_data();
     void exportRefusesUnsafeIds();
@@ -230,45 +228,6 @@ void tst_Favorites::deletingFolderRemovesSubtreeFromFile()
     QVERIFY(saved.contains("Верхняя"));
     QVERIFY(!saved.contains("Физика"));
     QVERIFY(!saved.contains("Мой тест"));
-}
-
-void tst_Favorites::dropRules_data()
-{
-    QTest::addColumn<QString>("dragged");
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<QString>("expectedFolder"); // empty: refused
-    QTest::newRow("object onto folder") << "Верхняя"
-                                        << "Опыты"
-                                        << "Опыты";
-    QTest::newRow("object onto object") << "Верхняя"
-                                        << "Моя анимация" << QString();
-    QTest::newRow("folder into own subfolder") << "Физика"
-                                               << "Опыты" << QString();
-    QTest::newRow("folder onto itself") << "Физика"
-                                        << "Физика" << QString();
-}
-
-void tst_Favorites::dropRules()
-{
-    QFETCH(QString, dragged);
-    QFETCH(QString, target);
-    QFETCH(QString, expectedFolder);
-    Favorites widget(nullptr);
-
-    // What the tree hands the model for a drop onto the target row.
-    std::unique_ptr<QMimeData> data(favoritesModel->mimeData({ entry(dragged) }));
-    const bool accepted = favoritesModel->dropMimeData(data.get(), Qt::MoveAction, -1, -1, entry(target));
-
-    QCOMPARE(accepted, !expectedFolder.isEmpty());
-    if (expectedFolder.isEmpty()) {
-        QVERIFY(entry(dragged).isValid());
-        QCOMPARE(
-            childNames(QModelIndex()), (QStringList { QStringLiteral("Физика"), QStringLiteral("Верхняя") }));
-        QCOMPARE(childNames(entry(QStringLiteral("Опыты"))), QStringList { QStringLiteral("Мой тест") });
-    } else {
-        QCOMPARE(childNames(entry(expectedFolder)).constLast(), dragged);
-        QCOMPARE(childNames(QModelIndex()), QStringList { QStringLiteral("Физика") });
-    }
 }
 
 void tst_Favorites::exportCopiesOnceAndOnlyPlainFiles()
