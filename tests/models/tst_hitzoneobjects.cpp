@@ -30,8 +30,6 @@ private slots:
     void readsWhatQDataStreamWrites();
     void damagedFiles_data();
     void damagedFiles();
-    void hostileCountsGiveEmptyTable_data();
-    void hostileCountsGiveEmptyTable();
     void sameKeyTwiceKeepsBothLookupFindsLater();
     void readFromFile();
 
@@ -93,6 +91,13 @@ void tst_HitzoneObjects::damagedFiles_data()
     QTest::newRow("same key twice: two entries")
         << hitzoneTableBytes({ { "k", { "old" } }, { "k", { "new" } } })
         << Table { { "k", { "old" } }, { "k", { "new" } } };
+    // Counts and lengths beyond the data are never trusted.
+    const QByteArray key = u32(4) + QByteArray("\0k\0001", 4);
+    QTest::newRow("huge entry count") << QByteArray(u32(0xFFFFFFFF) + key + u32(0)) << Table();
+    QTest::newRow("huge string length") << QByteArray(u32(1) + u32(0x7FFFFFFE) + "ab") << Table();
+    QTest::newRow("huge list count") << QByteArray(u32(1) + key + u32(0x7FFFFFFF)) << Table();
+    QTest::newRow("huge list count, more entries")
+        << QByteArray(u32(2) + key + u32(0x7FFFFFFF) + u32(0)) << Table();
 }
 
 void tst_HitzoneObjects::damagedFiles()
@@ -100,22 +105,6 @@ void tst_HitzoneObjects::damagedFiles()
     QFETCH(QByteArray, bytes);
     QFETCH(Table, table);
     QCOMPARE(parseHitzoneObjects(bytes), table);
-}
-
-void tst_HitzoneObjects::hostileCountsGiveEmptyTable_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    const QByteArray key = u32(4) + QByteArray("\0k\0001", 4);
-    QTest::newRow("huge entry count") << QByteArray(u32(0xFFFFFFFF) + key + u32(0));
-    QTest::newRow("huge string length") << QByteArray(u32(1) + u32(0x7FFFFFFE) + "ab");
-    QTest::newRow("huge list count") << QByteArray(u32(1) + key + u32(0x7FFFFFFF));
-    QTest::newRow("huge list count, more entries") << QByteArray(u32(2) + key + u32(0x7FFFFFFF) + u32(0));
-}
-
-void tst_HitzoneObjects::hostileCountsGiveEmptyTable()
-{
-    QFETCH(QByteArray, bytes);
-    QVERIFY(parseHitzoneObjects(bytes).isEmpty());
 }
 
 void tst_HitzoneObjects::sameKeyTwiceKeepsBothLookupFindsLater()
