@@ -773,10 +773,20 @@ const QHash<QString, Scene>& scenes()
         { QStringLiteral("m0202"), drawCloudBirth },
         { QStringLiteral("m0203"), drawStatesOfWater },
         { QStringLiteral("m0204"), drawRiverAndLake },
-        { QStringLiteral("m0205"), card(drawFishPond) },
+        { QStringLiteral("m0205"), card([](QPainter& p, const QRectF& r) {
+             fillSky(p, r);
+             p.fillRect(part(r, 0, 0.45, 1, 0.55), QColor(90, 160, 210));
+             drawBird(p, at(r, 0.3, 0.35), r.height() * 0.22, QColor(240, 240, 240));
+             drawFish(p, at(r, 0.6, 0.75), r.height() * 0.22, QColor(240, 160, 70));
+         }) },
         { QStringLiteral("m0209"), drawGlasses },
         { QStringLiteral("m0211"), drawWaterFilter },
-        { QStringLiteral("m0212"), card(drawTap) },
+        { QStringLiteral("m0212"), card([](QPainter& p, const QRectF& r) {
+             p.fillRect(r, QColor(230, 244, 250));
+             drawDrop(p, at(r, 0.5, 0.55), r.height() * 0.45);
+             drawDrop(p, at(r, 0.2, 0.3), r.height() * 0.15);
+             drawDrop(p, at(r, 0.8, 0.3), r.height() * 0.15);
+         }) },
         { QStringLiteral("m0301"), drawSproutStages },
         { QStringLiteral("m0302"), drawFlowerParts },
         { QStringLiteral("m0303"), drawForestTrees },
