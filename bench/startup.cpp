@@ -1,18 +1,15 @@
-// The viewer's start-up up to the main window shown behind the login (the contents read; icon,
-// style sheet, style, group tables; the skinned main window built, maximised, shown and
-// painted), in turns with a bare QWidget of the same geometry created, shown and painted in the
-// same process, over contents of 2 000 and of 8 000 objects. Run it in a
-// content installation on a real display, e.g.
+// The viewer's start-up up to the main window shown behind the login (icon, style sheet,
+// style, group tables; the skinned main window built, maximised, shown and painted), in turns
+// with a bare QWidget of the same geometry created, shown and painted in the same process; at
+// the size of the screen and at half of its sides. Run it in a content installation on a real
+// display, e.g.
 //   cd build/demo-install && xvfb-run -a -s "-screen 0 1920x1080x24" ../bench/bench_startup
 // Without a display it runs on the offscreen platform, where a bare widget costs almost nothing
 // and the ratio says little. Every run starts from cold image caches, as a new process does.
-// Nothing that only a later tab needs may be loaded before the login: the target is a ratio
-// of at most 1.5.
+// Nothing that only the tabs need is read before the login: the target is a ratio of at most
+// 1.5.
 
 #include "startup.h"
-#include "contentmodel.h"
-#include "contentxml.h"
-#include "processmodels.h"
 #include "ratioreporter.h"
 #include "skinimages.h"
 #include "windowmain.h"
@@ -20,11 +17,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QPixmapCache>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -33,9 +27,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int contentSmall = 2000;
-constexpr int contentLarge = 8000;
 
 QApplication* application = nullptr;
 
@@ -74,56 +65,52 @@ void forgetDecodedImages()
     SkinImages::clear();
 }
 
-// The files of one size: a "content.xml" of that many objects, written before any clock runs.
-QString contentFile(int objects)
+// The geometry of a window at one size: the screen's available area (divisor 1, where main
+// maximises the main window) or a window of half its sides, no smaller than the main window's
+// minimum size of 800 x 600.
+QRect windowGeometry(int divisor)
 {
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("content-%1.xml").arg(objects));
-    if (!QFileInfo::exists(path)) {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(contentxml::contentXml(objects));
-    }
-    return path;
+    const QRect available = QApplication::primaryScreen()->availableGeometry();
+    return QRect(available.topLeft(), (available.size() / divisor).expandedTo(QSize(800, 600)));
 }
 
-// The start-up as main runs it up to the login: the contents read, the application's look, and
-// the main window built, maximised, shown and painted; beside a bare widget of the main
-// window's geometry shown and painted. Without a window manager showMaximized() would leave a
-// bare widget at its default size, and a small window costs the window system far less.
+// The start-up as main runs it up to the login: the application's look, and the main window
+// built, maximised (or put at the smaller size), shown and painted; beside a bare widget of the
+// same geometry shown and painted. Without a window manager showMaximized() would leave a bare
+// widget at its default size, and a small window costs the window system far less.
 void startupToMainWindow(benchmark::State& state)
 {
-    const QString content = contentFile(int(state.range(0)));
+    const int divisor = int(state.range(0));
+    const QRect geometry = windowGeometry(divisor);
     runPaired(
         state,
         [&] {
             forgetDecodedImages();
-            std::unique_ptr<ContentModel> contents;
             std::unique_ptr<WindowMain> window;
             const double seconds = secondsOf([&] {
-                contents = std::make_unique<ContentModel>(content, nullptr);
                 prepareApplication(*application);
                 window = std::make_unique<WindowMain>(nullptr);
-                window->maximize();
+                if (divisor == 1)
+                    window->maximize();
+                else
+                    window->setGeometry(geometry);
                 showPainted(*window);
             });
             window.reset();
-            contents.reset();
-            objectIndex.clear();
             return seconds;
         },
         [&] {
             std::unique_ptr<QWidget> widget;
             return secondsOf([&] {
                 widget = std::make_unique<QWidget>();
-                widget->setGeometry(QApplication::primaryScreen()->availableGeometry());
+                widget->setGeometry(geometry);
                 showPainted(*widget);
             });
         });
 }
 BENCHMARK(startupToMainWindow)
-    ->Arg(contentSmall)
-    ->Arg(contentLarge)
+    ->Arg(1)
+    ->Arg(2)
     ->UseManualTime()
     ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
@@ -146,9 +133,10 @@ int main(int argc, char* argv[])
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const std::string small = "startupToMainWindow/" + std::to_string(contentSmall);
-    reporter.printGoal("start-up / bare widget", small, 1.5);
-    reporter.printGrowth(
-        "start-up", small, "startupToMainWindow/" + std::to_string(contentLarge), contentSmall, contentLarge);
+    reporter.printGoal("start-up / bare widget", "startupToMainWindow/1", 1.5);
+    const QSize large = windowGeometry(1).size();
+    const QSize small = windowGeometry(2).size();
+    reporter.printGrowth("start-up", "startupToMainWindow/2", "startupToMainWindow/1",
+        small.width() * small.height(), large.width() * large.height());
     return 0;
 }

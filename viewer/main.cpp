@@ -1,4 +1,3 @@
-#include "processmodels.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -6,8 +5,6 @@
 int main(int argc, char* argv[])
 {
     prepareProcess();
-    // The contents are read before the application object exists and before its look is set.
-    createContentModels();
     QApplication application(argc, argv);
     prepareApplication(application);
     return runViewer(application);
