@@ -156,7 +156,7 @@ void tst_HitzonesDelegate::sizeHints_data()
     QTest::newRow("low picture keeps icon height") << QLatin1Char('$') + picturePath << QSize(60, 26);
     QTest::newRow("tall picture") << QLatin1Char('$') + tallPath << QSize(60, 44);
     QTest::newRow("missing picture") << QLatin1Char('$') + dir.filePath(QStringLiteral("missing.png"))
-                                     << QSize(35, 26);
+                                     << QSize(40, 26);
     QTest::newRow("plain text") << QStringLiteral("Материал") << QSize();
 }
 

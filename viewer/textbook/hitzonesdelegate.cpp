@@ -51,8 +51,6 @@ QSize HitzonesDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
 {
     if (!isPictureRow(index))
         return QItemDelegate::sizeHint(option, index);
-    const QImage picture = pictureOf(index);
-    if (picture.isNull())
-        return iconCell;
-    return (picture.size() + QSize(40, 4)).expandedTo(iconCell);
+    // A picture that does not load is a null image, 0×0.
+    return (pictureOf(index).size() + QSize(40, 4)).expandedTo(iconCell);
 }
