@@ -235,13 +235,13 @@ BENCHMARK(rebuildMaterials)
     ->Args({ contentLarge, 1 })
     ->Args({ contentLarge, 0 })
     ->UseManualTime()
-    ->Iterations(40)
+    ->Iterations(200)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(searchFavorites)
     ->Arg(favoritesSmall)
     ->Arg(favoritesLarge)
     ->UseManualTime()
-    ->Iterations(40)
+    ->Iterations(400)
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[])

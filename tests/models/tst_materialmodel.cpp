@@ -217,9 +217,18 @@ void tst_MaterialModel::sortMatchesComparisonFunctions()
     QList<QVariantList> rows;
     // Names sharing long beginnings, and "sch" and "tab", whose titles are "Схемы" and "Схемы и
     // таблицы": one title begins the other, so the names decide between the two groups.
-    const QStringList captions { "«Зима»", "зима", "Ёлка", "_x", "9 мая", "...", "", " Альфа", "альфа",
-        "Бета", "\"Гамма\"", "Я", "Опыт с водой", "Опыт с водой и солью", "Опыт с вод", "Оп", "Опыт",
-        "Опыт с водой", "Опыт с ваза", " и таблицы", "и", "Ёж" };
+    QStringList captions { "«Зима»", "зима", "Ёлка", "_x", "9 мая", "...", "", " Альфа", "альфа", "Бета",
+        "\"Гамма\"", "Я", "Опыт с водой", "Опыт с водой и солью", "Опыт с вод", "Оп", "Опыт", "Опыт с водой",
+        "Опыт с ваза", " и таблицы", "и", "Ёж" };
+    // And every caption of three pieces that share beginnings and end anywhere in a key: enough
+    // rows, with enough equal ones, for the sort to split them at every depth.
+    const QStringList pieces { "а", "аб", "абв", "б", "«", " ", "Я", "ё" };
+    for (const QString& first : pieces) {
+        for (const QString& second : pieces) {
+            for (const QString& third : pieces)
+                captions << first + second + third;
+        }
+    }
     const QStringList types { "con", "vid", "sch", "pic", "tab", "xyz", "sch" };
     for (int i = 0; i < captions.size(); ++i)
         rows << row(captions.at(i), types.at(i % types.size()), QString::number(i));
@@ -228,6 +237,10 @@ void tst_MaterialModel::sortMatchesComparisonFunctions()
         model.grouped = grouped;
         QList<QVariantList> sorted = rows;
         model.rebuild(sorted);
+        QStringList ids;
+        for (const QVariantList& material : qAsConst(sorted))
+            ids << material.value(2).toString();
+        QCOMPARE(QSet<QString>(ids.cbegin(), ids.cend()).size(), rows.size());
         for (int i = 1; i < sorted.size(); ++i) {
             const QVariant a(sorted.at(i - 1));
             const QVariant b(sorted.at(i));

@@ -17,16 +17,6 @@ bool isWordCharacter(QChar c)
     return c.isLetterOrNumber() || c.isMark() || c == QLatin1Char('_');
 }
 
-// The caption from its first word character on; a caption without one stays whole. Most
-// captions start with a letter, so wordStart runs only on the others.
-QStringView sortName(const QString& caption)
-{
-    if (caption.isEmpty() || isWordCharacter(caption.at(0)))
-        return caption;
-    const int start = wordStart.indexIn(caption);
-    return start < 0 ? QStringView(caption) : QStringView(caption).mid(start);
-}
-
 // The text of a column, without a copy when it holds a string, as material rows do; other
 // values are converted into storage.
 const QString& columnText(const QVariantList& row, int index, QString& storage)
@@ -47,167 +37,228 @@ QString column(const QVariantList& row, int index)
     return index < row.size() ? row.at(index).toString() : QString();
 }
 
-// The key a row sorts by: the title of its type (when sorting by type) followed by its sort
-// name.
-QString sortKey(const QVariantList& row, bool byType)
+// The order of material rows, the one rule both sorts follow: a row's key is the title of its
+// type (when sorting by type; empty for a code without one) followed by its caption from the
+// first word character on (a caption without one stays whole), and keys compare as QString
+// does, by UTF-16 code units. Appends that key to key.
+void appendKey(QString& key, const QString& title, const QString& caption)
 {
-    QString storage;
-    const QStringView name = sortName(columnText(row, ContentColumn::Caption, storage));
-    return byType ? groupNames.value(column(row, ContentColumn::Type)) + name.toString() : name.toString();
+    key += title;
+    // Most captions start with a letter, so wordStart runs only on the others.
+    const int start = caption.isEmpty() || isWordCharacter(caption.at(0)) ? 0 : wordStart.indexIn(caption);
+    key += QStringView(caption).mid(qMax(start, 0));
 }
 
-// Four UTF-16 code units of a text from position from on, the first in the highest bits,
-// missing ones as 0: two texts whose prefixes differ compare as their prefixes do.
-quint64 unitsOf(QStringView text, int from)
+QString keyOf(const QVariant& row, bool byType)
 {
-    quint64 units = 0;
-    for (int i = from; i < from + 4; ++i)
-        units = (units << 16) | (i < text.size() ? text.at(i).unicode() : 0u);
-    return units;
+    const QVariantList columns = row.toList();
+    QString typeStorage;
+    QString captionStorage;
+    QString key;
+    appendKey(key,
+        byType ? groupNames.value(columnText(columns, ContentColumn::Type, typeStorage)) : QString(),
+        columnText(columns, ContentColumn::Caption, captionStorage));
+    return key;
 }
 
-// How many code units of a name the sort keeps beside the key, to compare most names without
-// reading the buffer.
-constexpr int prefixUnits = 8;
-
-// The order of material rows by their keys, as lessThanByTypeAndName (byType) or lessThanByName
-// give it. Each row's key is computed once, all of them into one buffer. Rows of two types
-// whose titles differ before either ends are ordered by their types alone; otherwise the names
-// decide, most often by their first eight code units.
-class RowOrder final
+// One row's key while the rows are sorted: the key at [start, end) of the keys' buffer and,
+// in chunk, the three code units that the sort looks at now.
+struct SortEntry
 {
-public:
-    RowOrder(const QList<QVariantList>& list, bool byType);
-
-    // Row indexes in sorted order.
-    std::vector<int> rows;
-    // Each row's type number: one per distinct code, in order of first appearance; 0 for every
-    // row when not sorting by type.
-    std::vector<int> types;
-
-private:
-    struct Keyed
-    {
-        quint64 prefix[2]; // the name's first eight code units
-        int type;
-        int start; // the key in the buffer: the type's title, then the name
-        int nameStart;
-        int end;
-        int row;
-    };
-
-    // How the titles of two types order their rows' keys.
-    enum TitleOrder : signed char
-    {
-        Before = -1, // every key of the first type comes first
-        Same = 0, // equal titles: the names decide
-        After = 1,
-        Prefix = 2 // one title begins the other: the whole keys decide
-    };
-
-    bool less(const Keyed& a, const Keyed& b) const;
-    QStringView key(const Keyed& keyed) const
-    {
-        return QStringView(buffer).mid(keyed.start, keyed.end - keyed.start);
-    }
-    QStringView name(const Keyed& keyed) const
-    {
-        return QStringView(buffer).mid(keyed.nameStart, keyed.end - keyed.nameStart);
-    }
-
-    QString buffer;
-    int typeCount = 0;
-    std::vector<TitleOrder> titleOrders; // typeCount × typeCount
+    quint64 chunk;
+    int start;
+    int end;
+    int row;
 };
 
-RowOrder::RowOrder(const QList<QVariantList>& list, bool byType)
+// How many code units a chunk holds.
+constexpr int chunkUnits = 3;
+
+// The code units of a key from position at on, each as its value + 1 in 17 bits, the first in
+// the highest bits; 0 for the places past the key's end. Two chunks compare as the texts they
+// cover do, a text that ends first coming first.
+quint64 chunkAt(const QChar* keys, const SortEntry& entry, int at)
 {
-    buffer.reserve(list.size() * (byType ? 48 : 32));
-    std::vector<Keyed> keys;
-    keys.reserve(std::size_t(list.size()));
-    types.reserve(std::size_t(list.size()));
-    QHash<QString, int> typeNumbers;
-    QStringList titles;
-    QString storage;
-    for (int row = 0; row < list.size(); ++row) {
+    quint64 chunk = 0;
+    for (int i = entry.start + at; i < entry.start + at + chunkUnits; ++i)
+        chunk = (chunk << 17) | (i < entry.end ? keys[i].unicode() + 1u : 0u);
+    return chunk;
+}
+
+// The text of a key from position depth on.
+QStringView restOf(const QChar* keys, const SortEntry& entry, int depth)
+{
+    return QStringView(keys + entry.start + depth, entry.end - entry.start - depth);
+}
+
+// Below this many keys, or after this many splits on one path, the keys are compared whole.
+constexpr std::ptrdiff_t fewKeys = 16;
+constexpr int splitLimit = 64;
+
+// Sorts the keys [first, last), all of which begin with the same depth code units, whose
+// chunks hold their units from depth on. A string quicksort: the keys are split by their
+// chunk into smaller, equal and greater ones; the equal ones go on with the next chunk. Few
+// keys, and keys whose splits have gone on for long (as unlucky pivots would make them), are
+// sorted by comparing the rest of their texts, so the sort never takes more than n log n
+// comparisons.
+void sortKeys(SortEntry* first, SortEntry* last, int depth, const QChar* keys, int splits)
+{
+    while (last - first > 1) {
+        if (last - first < fewKeys || splits++ == splitLimit) {
+            std::sort(first, last, [&](const SortEntry& a, const SortEntry& b) {
+                return restOf(keys, a, depth).compare(restOf(keys, b, depth)) < 0;
+            });
+            return;
+        }
+        const quint64 a = first->chunk;
+        const quint64 b = first[(last - first) / 2].chunk;
+        const quint64 c = (last - 1)->chunk;
+        const quint64 pivot = std::max(std::min(a, b), std::min(std::max(a, b), c));
+        // [first, less) below the pivot, [less, at) equal, [greater, last) above.
+        SortEntry* less = first;
+        SortEntry* at = first;
+        SortEntry* greater = last;
+        while (at < greater) {
+            if (at->chunk < pivot)
+                std::swap(*less++, *at++);
+            else if (at->chunk > pivot)
+                std::swap(*at, *--greater);
+            else
+                ++at;
+        }
+        sortKeys(first, less, depth, keys, splits);
+        sortKeys(greater, last, depth, keys, splits);
+        // The equal keys are whole when their chunk reaches past their end.
+        if ((pivot & 0x1ffff) == 0)
+            return;
+        first = less;
+        last = greater;
+        depth += chunkUnits;
+        for (SortEntry* entry = first; entry < last; ++entry)
+            entry->chunk = chunkAt(keys, *entry, depth);
+    }
+}
+
+// The rows of a material list in the order of their keys, with the type of each and whether
+// its caption contains the filter.
+class MaterialOrder final
+{
+public:
+    MaterialOrder(const QList<QVariantList>& list, bool byType, const QString& filter);
+
+    struct Place
+    {
+        int row; // index in the list
+        int type; // one number per distinct type code
+        bool kept; // the caption contains the filter
+    };
+    std::vector<Place> places; // in sorted order
+
+private:
+    // The number of a type code, given in order of first appearance; title is its title.
+    int typeOf(const QString& code, QString& title);
+
+    QHash<QString, int> codes;
+    std::vector<QString> titles;
+};
+
+MaterialOrder::MaterialOrder(const QList<QVariantList>& list, bool byType, const QString& filter)
+{
+    const int count = list.size();
+    QString keys;
+    keys.reserve(count * (byType ? 40 : 28));
+    std::vector<SortEntry> entries;
+    entries.reserve(std::size_t(count));
+    std::vector<Place> unsorted;
+    unsorted.reserve(std::size_t(count));
+    QString typeStorage;
+    QString captionStorage;
+    QString title;
+    for (int row = 0; row < count; ++row) {
         const QVariantList& columns = list.at(row);
-        const int start = buffer.size();
-        int type = 0;
-        if (byType) {
-            const QString& code = columnText(columns, ContentColumn::Type, storage);
-            auto number = typeNumbers.find(code);
-            if (number == typeNumbers.end()) {
-                number = typeNumbers.insert(code, titles.size());
-                titles.append(groupNames.value(code));
-            }
-            type = *number;
-            buffer += titles.at(type);
-        }
-        types.push_back(type);
-        const int nameStart = buffer.size();
-        const QStringView name = sortName(columnText(columns, ContentColumn::Caption, storage));
-        buffer.append(name.data(), name.size());
-        keys.push_back(
-            { { unitsOf(name, 0), unitsOf(name, 4) }, type, start, nameStart, buffer.size(), row });
+        const QString& caption = columnText(columns, ContentColumn::Caption, captionStorage);
+        const int type = typeOf(columnText(columns, ContentColumn::Type, typeStorage), title);
+        unsorted.push_back({ row, type, filter.isEmpty() || caption.contains(filter, Qt::CaseInsensitive) });
+        const int start = keys.size();
+        appendKey(keys, byType ? title : QString(), caption);
+        entries.push_back({ 0, start, keys.size(), row });
     }
-
-    typeCount = titles.size();
-    titleOrders.resize(std::size_t(typeCount) * std::size_t(typeCount));
-    for (int a = 0; a < typeCount; ++a) {
-        for (int b = 0; b < typeCount; ++b) {
-            const QString& ta = titles.at(a);
-            const QString& tb = titles.at(b);
-            const int common = qMin(ta.size(), tb.size());
-            const int order = QStringView(ta).left(common).compare(QStringView(tb).left(common));
-            titleOrders[std::size_t(a * typeCount + b)] = order < 0 ? Before
-                : order > 0                                         ? After
-                : ta.size() == tb.size()                            ? Same
-                                                                    : Prefix;
-        }
-    }
-
-    std::sort(keys.begin(), keys.end(), [this](const Keyed& a, const Keyed& b) { return less(a, b); });
-    rows.reserve(keys.size());
-    for (const Keyed& keyed : keys)
-        rows.push_back(keyed.row);
+    for (SortEntry& entry : entries)
+        entry.chunk = chunkAt(keys.constData(), entry, 0);
+    sortKeys(entries.data(), entries.data() + entries.size(), 0, keys.constData(), 0);
+    places.reserve(entries.size());
+    for (const SortEntry& entry : entries)
+        places.push_back(unsorted[std::size_t(entry.row)]);
 }
 
-bool RowOrder::less(const Keyed& a, const Keyed& b) const
+int MaterialOrder::typeOf(const QString& code, QString& title)
 {
-    if (a.type != b.type) {
-        switch (titleOrders[std::size_t(a.type * typeCount + b.type)]) {
-        case Before:
-            return true;
-        case After:
-            return false;
-        case Prefix:
-            return key(a).compare(key(b)) < 0;
-        case Same:
-            break;
-        }
+    auto found = codes.constFind(code);
+    if (found == codes.cend()) {
+        found = codes.insert(code, int(titles.size()));
+        titles.push_back(groupNames.value(code));
     }
-    if (a.prefix[0] != b.prefix[0])
-        return a.prefix[0] < b.prefix[0];
-    if (a.prefix[1] != b.prefix[1])
-        return a.prefix[1] < b.prefix[1];
-    // Equal prefixes: names that both reach past them are equal up to there.
-    const QStringView na = name(a);
-    const QStringView nb = name(b);
-    if (na.size() > prefixUnits && nb.size() > prefixUnits)
-        return na.mid(prefixUnits).compare(nb.mid(prefixUnits)) < 0;
-    return na.compare(nb) < 0;
+    title = titles[std::size_t(*found)];
+    return *found;
 }
+
+// The items a rebuild takes out of the tree, made anew into the items of the new rows in the
+// order they left it; the ones left over are freed with it. Rebuilt from the same rows, as
+// regrouping and searching do, each item takes back the row it held, and no item is freed
+// and allocated again.
+class SpareItems final
+{
+    Q_DISABLE_COPY_MOVE(SpareItems)
+
+public:
+    SpareItems() = default;
+    ~SpareItems()
+    {
+        std::for_each(
+            items.cbegin() + std::ptrdiff_t(used), items.cend(), [](TreeItem* item) { delete item; });
+    }
+
+    // Takes every item below root out of the tree, in tree order.
+    void take(TreeItem* root)
+    {
+        for (TreeItem* item : qAsConst(root->children)) {
+            items.push_back(item);
+            items.insert(items.end(), item->children.cbegin(), item->children.cend());
+            item->children.clear();
+        }
+        root->children.clear();
+    }
+
+    // An item as new: of kind, with the columns row, unchecked, visible, without children, below
+    // parent.
+    TreeItem* make(int kind, const QVariantList& row, TreeItem* parent)
+    {
+        if (used == items.size())
+            return new TreeItem(kind, row, parent);
+        TreeItem* item = items[used++];
+        item->kind = kind;
+        item->checkState = Qt::Unchecked;
+        item->visible = true;
+        item->itemData = row;
+        item->parent = parent;
+        return item;
+    }
+
+private:
+    std::vector<TreeItem*> items;
+    std::size_t used = 0;
+};
 
 } // namespace
 
 bool lessThanByName(const QVariant& a, const QVariant& b)
 {
-    return sortKey(a.toList(), false) < sortKey(b.toList(), false);
+    return keyOf(a, false) < keyOf(b, false);
 }
 
 bool lessThanByTypeAndName(const QVariant& a, const QVariant& b)
 {
-    return sortKey(a.toList(), true) < sortKey(b.toList(), true);
+    return keyOf(a, true) < keyOf(b, true);
 }
 
 MaterialModel::MaterialModel(QObject* parent)
@@ -230,44 +281,40 @@ void MaterialModel::update(QString str)
 
 void MaterialModel::rebuild(QList<QVariantList>& list)
 {
+    SpareItems spare;
     const int count = rowCount();
     if (count > 0)
         beginRemoveRows(QModelIndex(), 0, count - 1);
-    qDeleteAll(root->children);
-    root->children.clear();
+    spare.take(root);
     if (count > 0)
         endRemoveRows();
 
     beginResetModel();
-    const RowOrder order(list, grouped);
+    const MaterialOrder order(list, grouped, filter);
     // The rows move into their sorted places: list is detached once, and no row is copied.
     list.detach();
     QList<QVariantList> sorted;
     sorted.reserve(list.size());
-    if (!grouped && filter.isEmpty())
+    if (!grouped)
         root->children.reserve(list.size());
     TreeItem* group = nullptr;
     int groupType = -1;
-    QString storage;
-    for (const int index : order.rows) {
-        sorted.append(std::move(list[index]));
-        const QVariantList& row = sorted.constLast();
-        if (!filter.isEmpty()
-            && !columnText(row, ContentColumn::Caption, storage).contains(filter, Qt::CaseInsensitive))
+    for (const MaterialOrder::Place& place : order.places) {
+        sorted.append(std::move(list[place.row]));
+        if (!place.kept)
             continue;
+        const QVariantList& row = sorted.constLast();
         TreeItem* parent = root;
         if (grouped) {
-            const int type = order.types[std::size_t(index)];
-            if (!group || type != groupType) {
-                groupType = type;
-                group = new TreeItem(TreeItem::ChapterKind, row, root);
+            if (!group || place.type != groupType) {
+                groupType = place.type;
+                group = spare.make(TreeItem::ChapterKind, row, root);
                 root->children.append(group);
             }
             parent = group;
         }
-        parent->children.append(new TreeItem(TreeItem::PlainKind, row, parent));
+        parent->children.append(spare.make(TreeItem::PlainKind, row, parent));
     }
-
     list.swap(sorted);
     endResetModel();
 
