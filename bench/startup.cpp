@@ -1,4 +1,5 @@
-// The viewer's start-up up to the main window shown behind the login (icon, style sheet,
+// The viewer's start-up up to the main window shown behind the login (the installation's
+// contents read, as main reads them before the application object exists; icon, style sheet,
 // style, group tables; the skinned main window built, maximised, shown and painted), in turns
 // with a bare QWidget of the same geometry created, shown and painted in the same process; at
 // the size of the screen and at half of its sides. Run it in a content installation on a real
@@ -6,10 +7,10 @@
 //   cd build/demo-install && xvfb-run -a -s "-screen 0 1920x1080x24" ../bench/bench_startup
 // Without a display it runs on the offscreen platform, where a bare widget costs almost nothing
 // and the ratio says little. Every run starts from cold image caches, as a new process does.
-// Nothing that only the tabs need is read before the login: the target is a ratio of at most
-// 1.5.
+// The target is a ratio of at most 1.5.
 
 #include "startup.h"
+#include "processmodels.h"
 #include "ratioreporter.h"
 #include "skinimages.h"
 #include "windowmain.h"
@@ -74,10 +75,11 @@ QRect windowGeometry(int divisor)
     return QRect(available.topLeft(), (available.size() / divisor).expandedTo(QSize(800, 600)));
 }
 
-// The start-up as main runs it up to the login: the application's look, and the main window
-// built, maximised (or put at the smaller size), shown and painted; beside a bare widget of the
-// same geometry shown and painted. Without a window manager showMaximized() would leave a bare
-// widget at its default size, and a small window costs the window system far less.
+// The start-up as main runs it up to the login: the contents read, the application's look, and
+// the main window built, maximised (or put at the smaller size), shown and painted; beside a
+// bare widget of the same geometry shown and painted. Without a window manager showMaximized()
+// would leave a bare widget at its default size, and a small window costs the window system far
+// less.
 void startupToMainWindow(benchmark::State& state)
 {
     const int divisor = int(state.range(0));
@@ -88,6 +90,7 @@ void startupToMainWindow(benchmark::State& state)
             forgetDecodedImages();
             std::unique_ptr<WindowMain> window;
             const double seconds = secondsOf([&] {
+                createContentModels();
                 prepareApplication(*application);
                 window = std::make_unique<WindowMain>(nullptr);
                 if (divisor == 1)
@@ -97,6 +100,7 @@ void startupToMainWindow(benchmark::State& state)
                 showPainted(*window);
             });
             window.reset();
+            destroyProcessModels();
             return seconds;
         },
         [&] {

@@ -1,3 +1,4 @@
+#include "processmodels.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -5,6 +6,8 @@
 int main(int argc, char* argv[])
 {
     prepareProcess();
+    // The contents are read before the application object exists and before its look is set.
+    createContentModels();
     QApplication application(argc, argv);
     prepareApplication(application);
     return runViewer(application);

@@ -72,6 +72,7 @@ void tst_DamagedFiles::damagedFilesSetAside()
     fixture.write(pupil + QStringLiteral("markbook.xml"), markbook);
     fixture.write(pupil + QStringLiteral("favorites.xml"), favorites);
     fixture.enter();
+    createContentModels();
     prepareApplication(*qApp);
 
     bool loggedIn = false;

@@ -4,7 +4,6 @@
 #include "desktoplook.h"
 #include "flashcontrol.h"
 #include "platform.h"
-#include "processmodels.h"
 #include "shellslider.h"
 #include "wholefile.h"
 #include "windowauth.h"
@@ -46,9 +45,6 @@ int runViewer(QApplication& application)
     login.exec();
     if (pupilDir == QDir(perUserFolder()))
         return 0;
-    // Only the tabs use the contents: the login waits for no reading of them, and a login
-    // closed without a pupil reads nothing the tabs would have needed.
-    createContentModels();
     window.createSheets();
     FlashControl::prepare(&window);
     return application.exec();

@@ -15,8 +15,7 @@ void prepareProcess();
 void prepareApplication(QApplication& application);
 
 // Shows the main window maximised, runs the login over it and, when a pupil has logged in,
-// reads the contents, builds the tabs and runs the event loop. Returns the exit code: 0 when
-// no pupil logged in.
+// builds the tabs and runs the event loop. Returns the exit code: 0 when no pupil logged in.
 int runViewer(QApplication& application);
 
 // The style sheet file's text: its bytes as Latin-1 up to the first NUL byte; empty when the
