@@ -211,6 +211,9 @@ void tst_MarkbookModel::failedSaveIsReported()
 {
     FixtureInstallation installation;
     MarkbookModel orphan(installation.path(QStringLiteral("no/such/folder/markbook.xml")), nullptr);
+    orphan.root->children.append(new TreeItem(TreeItem::ObjectKind,
+        { QStringLiteral("Тест"), QStringLiteral("-1.0"), QString(), QStringLiteral("t1"), QString() },
+        orphan.root));
     QVERIFY(!orphan.save());
 }
 

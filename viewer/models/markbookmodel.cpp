@@ -3,6 +3,7 @@
 #include "treecolumns.h"
 
 #include <QDomDocument>
+#include <QFileInfo>
 
 // Every child element of the document element is read, whatever its tag.
 void TreeModel::readMarkbook(const QDomNode& node)
@@ -82,7 +83,11 @@ void MarkbookModel::writeItems(QDomDocument& doc, QDomNode& parent, TreeItem* it
     }
 }
 
+// A markbook holding nothing has nothing to keep, so none is created where no file exists:
+// the next login then builds it from the contents, as for a new pupil.
 bool MarkbookModel::save(QString* reason)
 {
+    if (root->children.isEmpty() && !QFileInfo::exists(fileName))
+        return true;
     return saveTree(QStringLiteral("markbook"), &MarkbookModel::writeItems, reason);
 }

@@ -22,7 +22,8 @@ public:
     // Appends to parent the "chapter" and "object" elements of every descendant of item.
     static void writeItems(QDomDocument& doc, QDomNode& parent, TreeItem* item);
 
-    // Writes the whole model over fileName. Returns whether the file now holds it; when not,
+    // Writes the whole model over fileName; an empty model creates no file where none exists.
+    // Returns whether the file now holds the model (or, empty, is still absent); when not,
     // *reason (when given) says why.
     bool save(QString* reason = nullptr);
 };
