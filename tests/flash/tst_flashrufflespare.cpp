@@ -106,19 +106,18 @@ void tst_FlashRuffleSpare::checkPlays(Player& player, const QString& caption)
 }
 
 // Nothing waits for the spares: a movie given before there is one loads a page of its own, and
-// one given while a spare is still being made takes it as it is. Both play, and the spares are
-// made all the same.
+// one given while a spare is still being made takes it as it is. No spare is made while a
+// movie starts. Both movies play, and the spares are made all the same.
 void tst_FlashRuffleSpare::moviesBeforeSparesAreWarmPlay()
 {
     FlashRuffle::prepare(this);
-    QVERIFY(!FlashRuffleSpare::next());
     Player first;
     start(first, QStringLiteral("first"));
-    // The first spare is made once the event loop has nothing else to do.
-    QTRY_VERIFY(FlashRuffleSpare::next());
+    QTRY_VERIFY_WITH_TIMEOUT(!first.calls.isEmpty(), startTimeout);
+    QVERIFY(!FlashRuffleSpare::next());
+    QTRY_VERIFY_WITH_TIMEOUT(FlashRuffleSpare::next(), startTimeout);
     QCOMPARE(FlashRuffleSpare::warmCount(), 0);
     const FlashRufflePage* spare = FlashRuffleSpare::next();
-    QVERIFY(first.page() != spare);
     Player second;
     start(second, QStringLiteral("second"));
     QCOMPARE(second.page(), spare);

@@ -76,11 +76,8 @@ void FlashRuffle::callFunction(const QString& invokeRequest)
 
 void FlashRuffle::attachPage()
 {
-    page = FlashRuffleSpare::take();
-    if (page)
-        page->setParent(view);
-    else
-        page = new FlashRufflePage(view);
+    page = FlashRuffleSpare::pageForMovie();
+    page->setParent(view);
     if (!background.isEmpty())
         page->setBackgroundColor(QColor(background));
     connect(page->bridge(), &FlashRuffleBridge::movieCalled, this,

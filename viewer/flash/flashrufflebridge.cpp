@@ -14,6 +14,11 @@ void FlashRuffleBridge::warm()
     emit pageWarm();
 }
 
+void FlashRuffleBridge::started()
+{
+    emit movieStarted();
+}
+
 void FlashRuffleBridge::externalCall(const QString& name, const QVariantList& arguments)
 {
     emit movieCalled(name, arguments);

@@ -30,10 +30,13 @@ signals:
     void movieCalled(const QString& name, const QVariantList& arguments);
     // To the control: the player's code has run once; the next movie starts at once.
     void pageWarm();
+    // To the control: the movie given has loaded, or could not be, or has had a few seconds.
+    void movieStarted();
 
 public slots:
     // Called by the page.
     void ready();
     void warm();
+    void started();
     void externalCall(const QString& name, const QVariantList& arguments);
 };

@@ -19,6 +19,7 @@ FlashRufflePage::FlashRufflePage(QObject* parent)
             emit channelObject->warmUp();
         emit ready();
     });
+    connect(channelObject, &FlashRuffleBridge::movieStarted, this, &FlashRufflePage::movieStarted);
     connect(channelObject, &FlashRuffleBridge::pageWarm, this, [this] {
         warmNow = true;
         emit warm();

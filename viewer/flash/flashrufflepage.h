@@ -29,6 +29,8 @@ public:
 signals:
     void ready();
     void warm();
+    // The movie given has loaded, or could not be, or has had a few seconds.
+    void movieStarted();
 
 private:
     FlashRuffleBridge* channelObject;

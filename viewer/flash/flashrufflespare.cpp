@@ -10,8 +10,8 @@
 
 namespace {
 
-// The spares are made on the renderer's own thread, which the movies just started share: the
-// next one waits until they have started (a warm start takes about a tenth of a second).
+// The spares are made on the renderer's own thread, which the movies share: the next one is
+// made this long after the movies given pages have all started.
 const int replaceDelay = 1000;
 
 // Holds the spares for their owner. One is made at a time, each once the one before it is warm,
@@ -40,16 +40,21 @@ public:
         return warm != spares.cend() ? warm->data() : spares.first().data();
     }
 
-    FlashRufflePage* take()
+    FlashRufflePage* pageForMovie()
     {
-        FlashRufflePage* taken = next();
-        if (!taken)
-            return nullptr;
-        spares.removeOne(taken);
-        taken->setParent(nullptr);
-        taken->claim();
-        replaceTimer.start();
-        return taken;
+        FlashRufflePage* page = next();
+        if (page) {
+            spares.removeOne(page);
+            page->setParent(nullptr);
+            page->claim();
+        } else {
+            page = new FlashRufflePage(nullptr);
+        }
+        starting.append(page);
+        connect(page, &FlashRufflePage::movieStarted, this, [this, page] { started(page); });
+        connect(page, &QObject::destroyed, this, [this] { started(nullptr); });
+        replaceTimer.stop();
+        return page;
     }
 
     int warmCount() const
@@ -59,12 +64,23 @@ public:
     }
 
 private:
+    // The movie of page has started (nullptr: a page has gone); once none is starting, the
+    // spares taken are replaced a moment later.
+    void started(FlashRufflePage* page)
+    {
+        starting.removeAll(page);
+        starting.removeAll(nullptr);
+        if (starting.isEmpty())
+            replaceTimer.start();
+    }
+
     void makeNext()
     {
         spares.removeAll(nullptr);
         const bool warming = std::any_of(spares.cbegin(), spares.cend(),
             [](const QPointer<FlashRufflePage>& page) { return !page->isWarm(); });
-        if (warming || spares.size() >= FlashRuffleSpare::capacity || replaceTimer.isActive())
+        if (warming || spares.size() >= FlashRuffleSpare::capacity || replaceTimer.isActive()
+            || !starting.isEmpty())
             return;
         auto* spare = new FlashRufflePage(this);
         spares.append(spare);
@@ -74,6 +90,8 @@ private:
     }
 
     QList<QPointer<FlashRufflePage>> spares;
+    // The pages given to movies that have not started yet.
+    QList<QPointer<FlashRufflePage>> starting;
     QTimer replaceTimer;
 };
 
@@ -89,9 +107,9 @@ void prepare(QObject* owner)
         keeper = new SpareKeeper(owner);
 }
 
-FlashRufflePage* take()
+FlashRufflePage* pageForMovie()
 {
-    return keeper ? keeper->take() : nullptr;
+    return keeper ? keeper->pageForMovie() : new FlashRufflePage(nullptr);
 }
 
 const FlashRufflePage* next()

@@ -6,8 +6,8 @@ class QObject;
 // The spare player pages: loaded and warmed up while the pupil does something else, one after
 // the other, and taken by the next movies, which then start at once. A material may hold
 // several movies, so several spares wait. Nothing waits for them: a movie that comes while a
-// spare is still being made takes it as it is (it is ahead of a new page), and a movie that
-// finds no spare loads a page of its own.
+// spare is still being made takes it as it is (it is ahead of a new page), a movie that finds
+// no spare loads a page of its own, and no spare is made while a movie starts.
 namespace FlashRuffleSpare {
 
 // How many spares wait when the program is idle.
@@ -17,12 +17,12 @@ constexpr int capacity = 5;
 // spares, and each that follows them, live no longer than owner.
 void prepare(QObject* owner);
 
-// A spare, handed over to the caller, who gives it a parent: a warm one when there is one,
-// else the one made first. The spares taken are replaced once the movies just started have had
-// their moment. nullptr when there is none.
-FlashRufflePage* take();
+// A page for a movie, handed over to the caller, who gives it a parent: a warm spare when there
+// is one, else the spare made first, else a new page. The spares taken are replaced a moment
+// after every movie given a page has started.
+FlashRufflePage* pageForMovie();
 
-// The spare that take() would hand over now, or nullptr.
+// The spare that pageForMovie() would hand over now, or nullptr.
 const FlashRufflePage* next();
 
 // The number of warm spares that wait.

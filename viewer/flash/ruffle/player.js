@@ -130,6 +130,10 @@
             requestAnimationFrame(deliverWaiting);
     }
 
+    // The program learns once the movie has loaded, or could not be, or has had a few seconds:
+    // until then it makes no spare page that would compete with the movie's start.
+    const startTime = 3000;
+
     function loadMovie(url, parameters, background) {
         if (player) {
             player.remove();
@@ -138,21 +142,34 @@
         waiting = [];
         deadline = Infinity;
         setBackground(background);
-        if (!url)
+        if (!url) {
+            bridge.started();
             return;
+        }
+        let told = false;
+        const started = function () {
+            if (!told) {
+                told = true;
+                bridge.started();
+            }
+        };
+        setTimeout(started, startTime);
         const shown = window.RufflePlayer.newest().createPlayer();
         player = shown;
         // Shown only once the movie has been read: a file that cannot be read or is no movie
         // leaves an empty area, not the player's error screen.
         shown.style.visibility = "hidden";
         shown.addEventListener("loadedmetadata", function () { shown.style.visibility = "visible"; });
-        shown.addEventListener("loadeddata", function () { deadline = performance.now() + registrationTime; });
+        shown.addEventListener("loadeddata", function () {
+            deadline = performance.now() + registrationTime;
+            started();
+        });
         document.body.appendChild(shown);
         // Relative loads of the movie start from its own folder, as for a movie opened as a file.
         const options = { url: url, base: new URL(".", url).href, parameters: parameters, allowScriptAccess: true };
         if (background)
             options.backgroundColor = background;
-        shown.ruffle().load(options).catch(function () { });
+        shown.ruffle().load(options).catch(started);
     }
 
     // A page made ahead of its movie runs the player once on an empty movie (one blank frame),
