@@ -1,8 +1,8 @@
 // The material folders "data/objects/<id>" of the demo contents: one folder for every object of
 // "data/content.xml", laid out by the material's group. Every picture shows what the material's
 // title promises; "htm" pages and "html" texts carry the material's own text; movies come from
-// the demo's Flash movies, each beside its picture so that the material shows something even
-// where no Flash player is installed.
+// the demo's Flash movies; animations and models have a still of themselves below the movie, which
+// shows something even where no Flash player is installed.
 
 #include "generator.h"
 #include "materialpictures.h"
@@ -240,15 +240,18 @@ void writeObject(const QDir& root, const Material& material, const Material& nex
                    << media(QStringLiteral("card.swf"), QStringLiteral("col=\"1\""));
         } else if (material.type == QLatin1String("tra")) {
             normal << media(QLatin1String(trainerOf(material.id).action) + QStringLiteral(".swf"),
-                QStringLiteral("rowsf=\"2\" colspan=\"2\""));
+                QStringLiteral("printable=\"true\""));
         } else if (material.type == QLatin1String("con")) {
-            normal << media(
-                QStringLiteral("movie.swf"), QStringLiteral("rowsf=\"2\" colspan=\"2\""), quizFile);
+            normal << media(QStringLiteral("movie.swf"), QStringLiteral("printable=\"true\""), quizFile);
         } else {
             normal << media(QStringLiteral("movie.swf"), QStringLiteral("rowsf=\"2\" colspan=\"2\""));
         }
-        normal << media(
-            QStringLiteral("poster.png"), QStringLiteral("row=\"1\" colspan=\"2\" printable=\"true\""));
+        // A still of the animation or the model below it; a test or a trainer takes the whole
+        // window, the still is only its preview.
+        if (material.type != QLatin1String("tra") && material.type != QLatin1String("con")) {
+            normal << media(
+                QStringLiteral("poster.png"), QStringLiteral("row=\"1\" colspan=\"2\" printable=\"true\""));
+        }
         preview << media(QStringLiteral("poster.png"));
     } else if (isWebPage(material.type)) {
         writeImage(root, folder + QStringLiteral("/figure.png"), materialPicture(material, QSize(420, 300)));
