@@ -5,13 +5,13 @@
 //   a movie given while the spares are warm, to its first FlashCall             ≤ 250 ms
 //   five movies of one material given at once, until all have called            ≤ 800 ms
 //   a movie given while the spares are warm, until its first frame shows        ≤ 300 ms
-//   the process tree with one movie, beside one that makes no spares            ≤ +10 %
+//   the process tree with one movie and the spares, beside the movie alone      ≤ +10 %
 //   each further movie                                                          ≤ +40 MB
-// The first movie after login and the memory are measured in new processes, one login each,
-// in turns with a process that makes no spares (the player as it was before them). The warm
-// times are measured in turns with their floor: a page of the player's profile whose body has
-// the movie's colour, from setHtml until the view shows that colour. Runs on the offscreen
-// platform unless another is set.
+// The first movie after login is measured in new processes, one login each, in turns with a
+// process that makes no spares (the player as it was before them), which then measures the
+// memory. The warm times are measured in turns with their floor: a page of the player's
+// profile whose body has the movie's colour, from setHtml until the view shows that colour.
+// Runs on the offscreen platform unless another is set.
 
 #include "flashruffle.h"
 #include "flashruffleprofile.h"
@@ -192,19 +192,32 @@ double processTreeMegabytes()
     return double(total) / 1024.0;
 }
 
+// The megabytes of the process tree once they hold still: the web engine goes on compiling the
+// player's code for a while after a movie has started, and its memory with it.
+double settledMegabytes()
+{
+    const double stillWithin = 2;
+    QElapsedTimer timer;
+    timer.start();
+    double before = processTreeMegabytes();
+    for (;;) {
+        runFor(1000);
+        const double now = processTreeMegabytes();
+        if (std::abs(now - before) < stillWithin || timer.elapsed() > patience)
+            return now;
+        before = now;
+    }
+}
+
 // One login, in a process of its own: the pupil's first movie comes in the turn of the event
 // loop right after the login, which with spares is the turn that begins to make them. Prints
-// the seconds from the login to that movie's first FlashCall, then the megabytes of the process
-// tree with that movie and with five, each once the player has settled (the spares warm again).
+// the seconds from the login to that movie's first FlashCall. Without spares it goes on to the
+// memory of the process tree, each figure once it has settled: with that movie alone, once the
+// spares have been made beside it, and with four movies more (which take spares, and the
+// spares made again). Memory is compared within one process: from one process to the next it
+// differs by more than the spares take.
 int runLogin(bool spares)
 {
-    const auto settle = [spares] {
-        runFor(1500);
-        if (spares)
-            waitForSpares();
-        runFor(1000);
-        return processTreeMegabytes();
-    };
     QElapsedTimer timer;
     timer.start();
     if (spares)
@@ -212,34 +225,50 @@ int runLogin(bool spares)
     QCoreApplication::processEvents();
     Movies movies;
     startMovies(movies, 1, called);
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    const double one = settle();
-    startMovies(movies, 4, called);
-    const double five = settle();
-    std::printf("%f %f %f\n", seconds, one, five);
+    std::printf("%f", double(timer.nsecsElapsed()) / 1e9);
+    if (!spares) {
+        const double alone = settledMegabytes();
+        waitForSpares();
+        const double withSpares = settledMegabytes();
+        startMovies(movies, 4, called);
+        runFor(1500);
+        waitForSpares();
+        std::printf(" %f %f %f", alone, withSpares, settledMegabytes());
+    }
+    std::printf("\n");
     return 0;
 }
 
 struct Login
 {
     double seconds;
-    double oneMovie;
+    // Without spares only; NaN with them.
+    double alone;
+    double withSpares;
     double fiveMovies;
 };
 
-// One login in a new process; the memory is NaN when the process gives no figures.
-Login login(const char* kind)
+// One login in a new process; a minute and no memory when the process gives no figures.
+Login login(bool spares)
 {
     QProcess process;
     process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(
-        QCoreApplication::applicationFilePath(), { QLatin1String(loginArgument), QLatin1String(kind) });
+    process.start(QCoreApplication::applicationFilePath(),
+        { QLatin1String(loginArgument), QLatin1String(spares ? "spares" : "plain") });
     process.waitForFinished(5 * patience);
     const QStringList figures
         = QString::fromLatin1(process.readAllStandardOutput()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || figures.size() != 3)
-        return { patience / 1000.0, std::nan(""), std::nan("") };
-    return { figures.at(0).toDouble(), figures.at(1).toDouble(), figures.at(2).toDouble() };
+    Login login { patience / 1000.0, std::nan(""), std::nan(""), std::nan("") };
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0
+        || figures.size() != (spares ? 1 : 4))
+        return login;
+    login.seconds = figures.at(0).toDouble();
+    if (!spares) {
+        login.alone = figures.at(1).toDouble();
+        login.withSpares = figures.at(2).toDouble();
+        login.fiveMovies = figures.at(3).toDouble();
+    }
+    return login;
 }
 
 // The median of values, NaN when one of them is.
@@ -272,24 +301,20 @@ double floorPage()
 // made anything of the web engine, so that its logins have the machine to themselves.
 void firstMovieAfterLogin(benchmark::State& state)
 {
-    std::vector<double> withSpares;
-    std::vector<double> without;
+    std::vector<double> alone;
+    std::vector<double> spareShare;
     std::vector<double> further;
     runPaired(
-        state,
+        state, [] { return login(true).seconds; },
         [&] {
-            const Login figures = login("spares");
-            withSpares.push_back(figures.oneMovie);
-            further.push_back((figures.fiveMovies - figures.oneMovie) / 4);
-            return figures.seconds;
-        },
-        [&] {
-            const Login figures = login("plain");
-            without.push_back(figures.oneMovie);
+            const Login figures = login(false);
+            alone.push_back(figures.alone);
+            spareShare.push_back(figures.withSpares / figures.alone);
+            further.push_back((figures.fiveMovies - figures.withSpares) / 4);
             return figures.seconds;
         });
-    state.counters["pss_one_mb"] = median(withSpares);
-    state.counters["pss_one_plain_mb"] = median(without);
+    state.counters["pss_alone_mb"] = median(alone);
+    state.counters["pss_with_spares_ratio"] = median(spareShare);
     state.counters["pss_further_mb"] = median(further);
 }
 BENCHMARK(firstMovieAfterLogin)->Iterations(loginPairs)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -353,12 +378,13 @@ int main(int argc, char** argv)
     reporter.printTime("warm movie, to its first FlashCall", "warmFirstCall/1", 250);
     reporter.printTime("five movies of one material, until all have called", "warmFirstCall/5", 800);
     reporter.printTime("warm movie, until its first frame shows", "warmFirstFrame", 300);
-    const double plain = reporter.counter("firstMovieAfterLogin", "pss_one_plain_mb");
-    const QByteArray withOne = QStringLiteral("process tree with one movie, beside %1 MB without spares")
-                                   .arg(plain, 0, 'f', 1)
-                                   .toUtf8();
-    reporter.printAmount(
-        withOne.constData(), reporter.counter("firstMovieAfterLogin", "pss_one_mb"), "MB", 1.1 * plain);
+    const double alone = reporter.counter("firstMovieAfterLogin", "pss_alone_mb");
+    const QByteArray withSpares
+        = QStringLiteral("process tree with one movie and the spares, beside the movie alone (%1 MB)")
+              .arg(alone, 0, 'f', 1)
+              .toUtf8();
+    reporter.printAmount(withSpares.constData(),
+        alone * reporter.counter("firstMovieAfterLogin", "pss_with_spares_ratio"), "MB", 1.1 * alone);
     reporter.printAmount("process tree, each further movie",
         reporter.counter("firstMovieAfterLogin", "pss_further_mb"), "MB", 40);
     benchmark::Shutdown();
