@@ -8,8 +8,11 @@
 //  (c) the favorites search over n entries with a one-letter search text, followed by a walk
 //      of every row the filter proxy then shows, beside a bare walk of the same entries that
 //      matches each entry's text against the letter.
-// Every case runs at two sizes; the program prints the goals at the smaller size and the growth
-// of each case's time from the smaller size to the larger.
+// Every case runs at three sizes, each four times the one before. The program prints the goals
+// at the smallest size, and the growth of each case's time from the middle size to the largest:
+// from the smallest size to the middle one the data outgrows the processor's caches, so that
+// even a floor, a bare pass over the data, takes 6–8 times as long for 4 times the items; past
+// them, a pass grows as the data does, and the growth shows how the work itself grows.
 
 #include <QDomDocument>
 #include <QFile>
@@ -36,10 +39,8 @@ using namespace contentxml;
 
 namespace {
 
-constexpr int contentSmall = 20000;
-constexpr int contentLarge = 80000;
-constexpr int favoritesSmall = 10000;
-constexpr int favoritesLarge = 40000;
+constexpr int contentSizes[] = { 20000, 80000, 320000 };
+constexpr int favoritesSizes[] = { 10000, 40000, 160000 };
 
 // Top-level folders of 10 nested levels, each level a folder and 99 objects.
 QByteArray favoritesXml(int count)
@@ -78,29 +79,39 @@ void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// The files of one size, written before any clock runs.
-struct Fixture
+// The contents of one size, written before any clock runs.
+struct ContentFixture
 {
     QTemporaryDir dir;
-    QString contentPath;
-    QString favoritesPath;
+    QString path;
     QList<QVariantList> rows; // every object of the contents, in file order
 
-    explicit Fixture(int size)
+    explicit ContentFixture(int size)
+        : path(dir.filePath(QStringLiteral("content.xml")))
     {
-        contentPath = dir.filePath(QStringLiteral("content.xml"));
-        favoritesPath = dir.filePath(QStringLiteral("favorites.xml"));
-        writeFile(contentPath, contentXml(size));
-        writeFile(favoritesPath, favoritesXml(size));
-
-        ContentModel model(contentPath, nullptr);
+        writeFile(path, contentXml(size));
+        ContentModel model(path, nullptr);
         model.root->setCheckState(Qt::Checked);
         ContentModel::collectChecked(model.root, rows);
         objectIndex.clear();
     }
 };
 
-Fixture& fixture(int size)
+// The favorites of one size, written before any clock runs.
+struct FavoritesFixture
+{
+    QTemporaryDir dir;
+    QString path;
+
+    explicit FavoritesFixture(int size)
+        : path(dir.filePath(QStringLiteral("favorites.xml")))
+    {
+        writeFile(path, favoritesXml(size));
+    }
+};
+
+// The fixture of a size, built at its first use.
+template<class Fixture> Fixture& fixture(int size)
 {
     static std::map<int, std::unique_ptr<Fixture>> built;
     std::unique_ptr<Fixture>& instance = built[size];
@@ -120,13 +131,13 @@ void settleHeap()
 void readContents(benchmark::State& state)
 {
     const int size = int(state.range(0));
-    const Fixture& files = fixture(size);
+    const ContentFixture& files = fixture<ContentFixture>(size);
     const int chapters = size / objectsPerChapter;
     runPaired(
         state,
         [&] {
             ContentModel* model = nullptr;
-            const double seconds = secondsOf([&] { model = new ContentModel(files.contentPath, nullptr); });
+            const double seconds = secondsOf([&] { model = new ContentModel(files.path, nullptr); });
             if (objectIndex.size() != size || model->pageMap.size() != chapters)
                 state.SkipWithError("the contents were not read whole");
             delete model;
@@ -137,7 +148,7 @@ void readContents(benchmark::State& state)
         [&] {
             auto document = std::make_unique<QDomDocument>();
             const double seconds = secondsOf([&] {
-                QFile file(files.contentPath);
+                QFile file(files.path);
                 file.open(QIODevice::ReadOnly);
                 benchmark::DoNotOptimize(document->setContent(file.readAll()));
             });
@@ -151,7 +162,7 @@ void rebuildMaterials(benchmark::State& state)
 {
     const int size = int(state.range(0));
     const bool grouped = state.range(1) != 0;
-    const Fixture& files = fixture(size);
+    const ContentFixture& files = fixture<ContentFixture>(size);
     MaterialModel model;
     model.grouped = grouped;
     std::vector<QString> keys;
@@ -199,8 +210,7 @@ int countMatches(const TreeItem* item, const QString& str)
 
 void searchFavorites(benchmark::State& state)
 {
-    const Fixture& files = fixture(int(state.range(0)));
-    FavoritesModel model(files.favoritesPath, nullptr);
+    FavoritesModel model(fixture<FavoritesFixture>(int(state.range(0))).path, nullptr);
     FavoritesModelProxy proxy;
     proxy.setSourceModel(&model);
     proxy.setDynamicSortFilter(true);
@@ -223,25 +233,38 @@ void searchFavorites(benchmark::State& state)
 
 } // namespace
 
+// The smallest size, which the goals use, runs the most pairs; the larger ones, slower, fewer.
+BENCHMARK(readContents)->Arg(contentSizes[0])->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(readContents)
-    ->Arg(contentSmall)
-    ->Arg(contentLarge)
+    ->Arg(contentSizes[1])
+    ->Arg(contentSizes[2])
     ->UseManualTime()
-    ->Iterations(15)
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(rebuildMaterials)
-    ->Args({ contentSmall, 1 })
-    ->Args({ contentSmall, 0 })
-    ->Args({ contentLarge, 1 })
-    ->Args({ contentLarge, 0 })
+    ->Args({ contentSizes[0], 1 })
+    ->Args({ contentSizes[0], 0 })
     ->UseManualTime()
     ->Iterations(200)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(rebuildMaterials)
+    ->Args({ contentSizes[1], 1 })
+    ->Args({ contentSizes[1], 0 })
+    ->Args({ contentSizes[2], 1 })
+    ->Args({ contentSizes[2], 0 })
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(searchFavorites)
-    ->Arg(favoritesSmall)
-    ->Arg(favoritesLarge)
+    ->Arg(favoritesSizes[0])
     ->UseManualTime()
     ->Iterations(400)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(searchFavorites)
+    ->Arg(favoritesSizes[1])
+    ->Arg(favoritesSizes[2])
+    ->UseManualTime()
+    ->Iterations(40)
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[])
@@ -252,27 +275,38 @@ int main(int argc, char* argv[])
     fillGroupTables();
     wordStart = QRegExp(QStringLiteral("\\w"), Qt::CaseSensitive, QRegExp::RegExp);
 
-    for (const int size : { contentSmall, contentLarge, favoritesSmall, favoritesLarge })
-        fixture(size); // built before any clock runs
+    // Built before any clock runs.
+    for (const int size : contentSizes)
+        fixture<ContentFixture>(size);
+    for (const int size : favoritesSizes)
+        fixture<FavoritesFixture>(size);
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    const std::string small = std::to_string(contentSmall);
-    reporter.printGoal("(a) contents read / setContent", "readContents/" + small, 1.0);
-    reporter.printGoal("(b) rebuild grouped / sort of keys", "rebuildMaterials/" + small + "/1", 2);
-    reporter.printGoal("(b) rebuild flat / sort of keys", "rebuildMaterials/" + small + "/0", 2);
-    reporter.printTime("(c) favorites search", "searchFavorites/" + std::to_string(favoritesSmall), 10);
-    const std::string large = std::to_string(contentLarge);
-    reporter.printGrowth(
-        "(a) contents read", "readContents/" + small, "readContents/" + large, contentSmall, contentLarge);
-    reporter.printGrowth("(b) rebuild grouped", "rebuildMaterials/" + small + "/1",
-        "rebuildMaterials/" + large + "/1", contentSmall, contentLarge);
-    reporter.printGrowth("(b) rebuild flat", "rebuildMaterials/" + small + "/0",
-        "rebuildMaterials/" + large + "/0", contentSmall, contentLarge);
-    reporter.printGrowth("(c) favorites search", "searchFavorites/" + std::to_string(favoritesSmall),
-        "searchFavorites/" + std::to_string(favoritesLarge), favoritesSmall, favoritesLarge);
+    const auto read = [](int size) { return "readContents/" + std::to_string(size); };
+    const auto rebuild = [](int size, bool grouped) {
+        return "rebuildMaterials/" + std::to_string(size) + (grouped ? "/1" : "/0");
+    };
+    const auto search = [](int size) { return "searchFavorites/" + std::to_string(size); };
+    reporter.printGoal("(a) contents read / setContent", read(contentSizes[0]), 1.0);
+    reporter.printGoal("(b) rebuild grouped / sort of keys", rebuild(contentSizes[0], true), 2);
+    reporter.printGoal("(b) rebuild flat / sort of keys", rebuild(contentSizes[0], false), 2);
+    reporter.printTime("(c) favorites search", search(favoritesSizes[0]), 10);
+    const int from = contentSizes[1];
+    const int to = contentSizes[2];
+    const auto growth = [&](const char* name, int small, int large, const std::string& smallRun,
+                            const std::string& largeRun) {
+        const std::string named
+            = std::string(name) + " from " + std::to_string(small) + " to " + std::to_string(large);
+        reporter.printGrowth(named.c_str(), smallRun, largeRun, small, large);
+    };
+    growth("(a) contents read", from, to, read(from), read(to));
+    growth("(b) rebuild grouped", from, to, rebuild(from, true), rebuild(to, true));
+    growth("(b) rebuild flat", from, to, rebuild(from, false), rebuild(to, false));
+    growth("(c) favorites search", favoritesSizes[1], favoritesSizes[2], search(favoritesSizes[1]),
+        search(favoritesSizes[2]));
     benchmark::Shutdown();
     return 0;
 }

@@ -61,14 +61,17 @@ QString keyOf(const QVariant& row, bool byType)
     return key;
 }
 
-// One row's key while the rows are sorted: the key at [start, end) of the keys' buffer and,
-// in chunk, the three code units that the sort looks at now.
+// One row while the rows are sorted: its key at [start, end) of the keys' buffer and, in
+// chunk, the three code units of it that the sort looks at now; with what the rebuild needs
+// of the row, so that it reads the rows in sorted order without looking anything up.
 struct SortEntry
 {
     quint64 chunk;
     int start;
     int end;
-    int row;
+    int row; // index in the list
+    quint32 type : 31; // one number per distinct type code, when sorting by type
+    quint32 kept : 1; // the caption contains the filter
 };
 
 // How many code units a chunk holds.
@@ -139,26 +142,19 @@ void sortKeys(SortEntry* first, SortEntry* last, int depth, const QChar* keys, i
     }
 }
 
-// The rows of a material list in the order of their keys, with the type of each and whether
-// its caption contains the filter.
+// The rows of a material list in the order of their keys.
 class MaterialOrder final
 {
 public:
     MaterialOrder(const QList<QVariantList>& list, bool byType, const QString& filter);
 
-    struct Place
-    {
-        int row; // index in the list
-        int type; // one number per distinct type code
-        bool kept; // the caption contains the filter
-    };
-    std::vector<Place> places; // in sorted order
+    std::vector<SortEntry> places; // in sorted order
 
 private:
     // The number of a type code, given in order of first appearance; title is its title.
-    int typeOf(const QString& code, QString& title);
+    quint32 typeOf(const QString& code, QString& title);
 
-    QHash<QString, int> codes;
+    QHash<QString, quint32> codes;
     std::vector<QString> titles;
 };
 
@@ -167,45 +163,41 @@ MaterialOrder::MaterialOrder(const QList<QVariantList>& list, bool byType, const
     const int count = list.size();
     QString keys;
     keys.reserve(count * (byType ? 40 : 28));
-    std::vector<SortEntry> entries;
-    entries.reserve(std::size_t(count));
-    std::vector<Place> unsorted;
-    unsorted.reserve(std::size_t(count));
+    places.reserve(std::size_t(count));
     QString typeStorage;
     QString captionStorage;
     QString title;
     for (int row = 0; row < count; ++row) {
         const QVariantList& columns = list.at(row);
         const QString& caption = columnText(columns, ContentColumn::Caption, captionStorage);
-        const int type = typeOf(columnText(columns, ContentColumn::Type, typeStorage), title);
-        unsorted.push_back({ row, type, filter.isEmpty() || caption.contains(filter, Qt::CaseInsensitive) });
+        const quint32 type
+            = byType ? typeOf(columnText(columns, ContentColumn::Type, typeStorage), title) : 0;
+        const bool kept = filter.isEmpty() || caption.contains(filter, Qt::CaseInsensitive);
         const int start = keys.size();
         appendKey(keys, byType ? title : QString(), caption);
-        entries.push_back({ 0, start, keys.size(), row });
+        places.push_back({ 0, start, keys.size(), row, type, kept });
     }
-    for (SortEntry& entry : entries)
+    for (SortEntry& entry : places)
         entry.chunk = chunkAt(keys.constData(), entry, 0);
-    sortKeys(entries.data(), entries.data() + entries.size(), 0, keys.constData(), 0);
-    places.reserve(entries.size());
-    for (const SortEntry& entry : entries)
-        places.push_back(unsorted[std::size_t(entry.row)]);
+    sortKeys(places.data(), places.data() + places.size(), 0, keys.constData(), 0);
 }
 
-int MaterialOrder::typeOf(const QString& code, QString& title)
+quint32 MaterialOrder::typeOf(const QString& code, QString& title)
 {
     auto found = codes.constFind(code);
     if (found == codes.cend()) {
-        found = codes.insert(code, int(titles.size()));
+        found = codes.insert(code, quint32(titles.size()));
         titles.push_back(groupNames.value(code));
     }
-    title = titles[std::size_t(*found)];
+    title = titles[*found];
     return *found;
 }
 
 // The items a rebuild takes out of the tree, made anew into the items of the new rows in the
 // order they left it; the ones left over are freed with it. Rebuilt from the same rows, as
 // regrouping and searching do, each item takes back the row it held, and no item is freed
-// and allocated again.
+// and allocated again. Each old item is read once, when it is made anew, and the next few are
+// fetched into the cache ahead of it: the items lie all over the heap.
 class SpareItems final
 {
     Q_DISABLE_COPY_MOVE(SpareItems)
@@ -214,28 +206,22 @@ public:
     SpareItems() = default;
     ~SpareItems()
     {
-        std::for_each(
-            items.cbegin() + std::ptrdiff_t(used), items.cend(), [](TreeItem* item) { delete item; });
+        qDeleteAll(top.cbegin() + topUsed, top.cend());
+        qDeleteAll(below.cbegin() + belowUsed, below.cend());
     }
 
-    // Takes every item below root out of the tree, in tree order.
-    void take(TreeItem* root)
-    {
-        for (TreeItem* item : qAsConst(root->children)) {
-            items.push_back(item);
-            items.insert(items.end(), item->children.cbegin(), item->children.cend());
-            item->children.clear();
-        }
-        root->children.clear();
-    }
+    // Takes every item below root out of the tree.
+    void take(TreeItem* root) { top.swap(root->children); }
 
     // An item as new: of kind, with the columns row, unchecked, visible, without children, below
     // parent.
     TreeItem* make(int kind, const QVariantList& row, TreeItem* parent)
     {
-        if (used == items.size())
+        TreeItem* item = next();
+        if (!item)
             return new TreeItem(kind, row, parent);
-        TreeItem* item = items[used++];
+        below.append(item->children);
+        item->children.clear();
         item->kind = kind;
         item->checkState = Qt::Unchecked;
         item->visible = true;
@@ -245,8 +231,24 @@ public:
     }
 
 private:
-    std::vector<TreeItem*> items;
-    std::size_t used = 0;
+    // The next old item in tree order: the children of the items made so far first, then the
+    // next top-level item; null when none is left.
+    TreeItem* next()
+    {
+        QList<TreeItem*>& items = belowUsed < below.size() ? below : top;
+        int& used = &items == &below ? belowUsed : topUsed;
+        if (used == items.size())
+            return nullptr;
+        if (used + fetchAhead < items.size())
+            __builtin_prefetch(items.at(used + fetchAhead), 1);
+        return items.at(used++);
+    }
+
+    static constexpr int fetchAhead = 16;
+    QList<TreeItem*> top;
+    QList<TreeItem*> below;
+    int topUsed = 0;
+    int belowUsed = 0;
 };
 
 } // namespace
@@ -298,8 +300,8 @@ void MaterialModel::rebuild(QList<QVariantList>& list)
     if (!grouped)
         root->children.reserve(list.size());
     TreeItem* group = nullptr;
-    int groupType = -1;
-    for (const MaterialOrder::Place& place : order.places) {
+    quint32 groupType = 0;
+    for (const SortEntry& place : order.places) {
         sorted.append(std::move(list[place.row]));
         if (!place.kept)
             continue;
