@@ -47,7 +47,7 @@ const int patience = 60000;
 // Started with this argument and "spares" or "plain", the program runs one login and prints
 // its figures (seconds, megabytes with one movie, with five) on one line.
 const char loginArgument[] = "--login";
-const int loginPairs = 3;
+const int loginPairs = 5;
 
 QString moviePath;
 // Stands in for the main window, which owns the spares from the login on.
@@ -210,22 +210,19 @@ double settledMegabytes()
 }
 
 // One login, in a process of its own: the pupil's first movie comes in the turn of the event
-// loop right after the login, which with spares is the turn that begins to make them. Prints
-// the seconds from the login to that movie's first FlashCall. Without spares it goes on to the
+// loop right after the login's, which with spares is the turn that begins to make them. Prints
+// the seconds from that movie's SetMovie to its first FlashCall. Without spares it goes on to the
 // memory of the process tree, each figure once it has settled: with that movie alone, once the
 // spares have been made beside it, and with four movies more (which take spares, and the
 // spares made again). Memory is compared within one process: from one process to the next it
 // differs by more than the spares take.
 int runLogin(bool spares)
 {
-    QElapsedTimer timer;
-    timer.start();
     if (spares)
         FlashRuffle::prepare(loginOwner);
     QCoreApplication::processEvents();
     Movies movies;
-    startMovies(movies, 1, called);
-    std::printf("%f", double(timer.nsecsElapsed()) / 1e9);
+    std::printf("%f", startMovies(movies, 1, called));
     if (!spares) {
         const double alone = settledMegabytes();
         waitForSpares();
