@@ -102,8 +102,8 @@ constexpr int splitLimit = 64;
 // chunks hold their units from depth on. A string quicksort: the keys are split by their
 // chunk into smaller, equal and greater ones; the equal ones go on with the next chunk. Few
 // keys, and keys whose splits have gone on for long (as unlucky pivots would make them), are
-// sorted by comparing the rest of their texts, so the sort never takes more than n log n
-// comparisons.
+// sorted by comparing the rest of their texts, so that no order of the rows makes the sort
+// quadratic.
 void sortKeys(SortEntry* first, SortEntry* last, int depth, const QChar* keys, int splits)
 {
     while (last - first > 1) {
