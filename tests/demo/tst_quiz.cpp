@@ -5,6 +5,7 @@
 #include "processmodels.h"
 #include "pupildir.h"
 #include "pupilsession.h"
+#include "shownmaterial.h"
 #include "treeitem.h"
 #include "viewerobject.h"
 
@@ -144,10 +145,7 @@ void tst_Quiz::answersReachMarkbook()
     QVERIFY(item);
 
     ViewerObject viewer(ViewerObject::WindowMode, nullptr);
-    viewer.resize(600, 400);
-    viewer.show();
-    viewer.loadObject(QStringLiteral("t1"));
-    auto* player = viewer.findChild<FlashRuffle*>();
+    auto* player = openShown<FlashRuffle>(viewer, QStringLiteral("t1"), QSize(600, 400));
     QVERIFY(player);
     QWidget* input = player->findChild<QWebEngineView*>()->focusProxy();
     QVERIFY(input);

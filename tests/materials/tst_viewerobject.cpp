@@ -7,6 +7,7 @@
 #include "processmodels.h"
 #include "pupildir.h"
 #include "pupilsession.h"
+#include "shownmaterial.h"
 #include "viewercomments.h"
 #include "viewerflash.h"
 #include "viewerimage.h"
@@ -51,6 +52,17 @@ QImage solidImage(int width, int height, QColor color)
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(color);
     return image;
+}
+
+// Opens the web material w1 in a shown window and waits until its page has loaded; null when
+// it has no web page or the page did not load.
+ViewerWeb* loadedWebPage(ViewerObject& viewer, QSize size)
+{
+    auto* web = openShown<ViewerWeb>(viewer, QStringLiteral("w1"), size);
+    if (!web)
+        return nullptr;
+    QSignalSpy loaded(web, &QWebEngineView::loadFinished);
+    return loaded.wait(20000) ? web : nullptr;
 }
 
 QByteArray pngBytes(const QImage& image)
@@ -543,13 +555,8 @@ void tst_ViewerObject::printsWebPageToPdf()
         "<html><body><h1>Страница</h1><p>Text of the page.</p></body></html>");
     writeObject(QStringLiteral("w1"), description("<media file=\"page.htm\" printable=\"true\"/>"));
     ViewerObject viewer(ViewerObject::WindowMode, nullptr);
-    viewer.resize(600, 400);
-    viewer.show();
-    viewer.loadObject(QStringLiteral("w1"));
-    auto* web = viewer.findChild<ViewerWeb*>();
-    QVERIFY(web);
-    QSignalSpy loaded(web, &QWebEngineView::loadFinished);
-    QVERIFY(loaded.wait(20000));
+    ViewerWeb* web = loadedWebPage(viewer, QSize(600, 400));
+    QVERIFY2(web, "the web page is not shown or has not loaded");
     bool printed = false;
     connect(web, &ViewerWeb::printed, this, [&printed] { printed = true; });
     const QString pdf = fixture->path(QStringLiteral("page.pdf"));
@@ -627,13 +634,8 @@ void tst_ViewerObject::webPagePictureAndMovieInOneFile()
         description("<media file=\"page.htm\" printable=\"true\"/><media file=\"picture.png\" col=\"1\"/>"
                     "<media file=\"movie.swf\" col=\"2\"/>"));
     ViewerObject viewer(ViewerObject::WindowMode, nullptr);
-    viewer.resize(900, 400);
-    viewer.show();
-    viewer.loadObject(QStringLiteral("w1"));
-    auto* web = viewer.findChild<ViewerWeb*>();
-    QVERIFY(web);
-    QSignalSpy loaded(web, &QWebEngineView::loadFinished);
-    QVERIFY(loaded.wait(20000));
+    ViewerWeb* web = loadedWebPage(viewer, QSize(900, 400));
+    QVERIFY2(web, "the web page is not shown or has not loaded");
     QSignalSpy printed(web, &ViewerWeb::printed);
     const QString folder = fixture->path(QStringLiteral("prints"));
     QDir().mkpath(folder);

@@ -1,5 +1,6 @@
 #include "contentroot.h"
 #include "fixture.h"
+#include "shownmaterial.h"
 #include "viewerobject.h"
 #include "viewerweb.h"
 #include "viewerwebguard.h"
@@ -200,10 +201,7 @@ void tst_ViewerWeb::guardServesOnlyInstallationFiles()
 void tst_ViewerWeb::hostilePageReadsAndSendsNothing()
 {
     ViewerObject viewer(ViewerObject::WindowMode, nullptr);
-    viewer.resize(400, 300);
-    viewer.show();
-    viewer.loadObject(QStringLiteral("w1"));
-    auto* web = viewer.findChild<ViewerWeb*>();
+    auto* web = openShown<ViewerWeb>(viewer, QStringLiteral("w1"), QSize(400, 300));
     QVERIFY(web);
     // The page leaves for the server once it has reported: its report is the first title that
     // says it is done.
