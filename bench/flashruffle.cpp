@@ -1,16 +1,17 @@
 // The Flash player as the pupil meets it: how soon a movie calls the program and shows its first
 // frame after SetMovie, and the memory of the whole process tree (the viewer and the web
 // engine's helper processes, proportional set size). Targets:
-//   the first movie after login, to its first FlashCall                         ≤ 600 ms
-//   a movie given while the spares are warm, to its first FlashCall             ≤ 250 ms
-//   five movies of one material given at once, until all have called            ≤ 800 ms
-//   a movie given while the spares are warm, until its first frame shows        ≤ 300 ms
-//   the process tree with one movie and the spares, beside the movie alone      ≤ +10 %
-//   each further movie                                                          ≤ +40 MB
-// The first movie after login is measured in new processes, one login each, in turns with a
-// process that makes no spares (the player as it was before them), which then measures the
-// memory. The warm times are measured in turns with their floor: a page of the player's
-// profile whose body has the movie's colour, from setHtml until the view shows that colour.
+//   the first movie after login, from the login's end to its first FlashCall   ≤ 600 ms
+//   a movie given while the spares are warm, to its first FlashCall            ≤ 250 ms
+//   five movies of one material given at once, until all have called           ≤ 800 ms
+//   a movie given while the spares are warm, until its first frame shows       ≤ 300 ms
+//   the process tree with one movie and the spares, beside the movie alone     ≤ +10 %
+//   each further movie                                                         ≤ +40 MB
+// The first movie after login is measured in new processes, one login each (the pupil typing for
+// a second and a half), in turns with a process that makes no spares (the player as it was
+// before them), which then measures the memory. The warm times are measured in turns with their
+// floor: a page of the player's profile whose body has the movie's colour, from setHtml until the
+// view shows that colour.
 // Runs on the offscreen platform unless another is set.
 
 #include "flashruffle.h"
@@ -48,6 +49,7 @@ const int patience = 60000;
 // its figures (seconds, megabytes with one movie, with five) on one line.
 const char loginArgument[] = "--login";
 const int loginPairs = 5;
+const int typingMilliseconds = 1500;
 
 QString moviePath;
 // Stands in for the main window, which owns the spares from the login on.
@@ -209,20 +211,33 @@ double settledMegabytes()
     }
 }
 
-// One login, in a process of its own: the pupil's first movie comes in the turn of the event
-// loop right after the login's, which with spares is the turn that begins to make them. Prints
-// the seconds from that movie's SetMovie to its first FlashCall. Without spares it goes on to the
-// memory of the process tree, each figure once it has settled: with that movie alone, once the
-// spares have been made beside it, and with four movies more (which take spares, and the
-// spares made again). Memory is compared within one process: from one process to the next it
-// differs by more than the spares take.
+// One login, in a process of its own: a window stands in for the login, shown and waiting while
+// the pupil types a name and a password, which takes a pupil typing fast a second and a half;
+// with spares the first one warms up meanwhile. The pupil's first movie comes in the turn of the
+// event loop right after the login's, which with spares is the turn that goes on to make the
+// others. Prints the seconds from the login's end to that movie's first FlashCall. Without
+// spares it goes on to the memory of the process tree, each figure once it has settled: with
+// that movie alone, once the spares have been made beside it, and with four movies more (which
+// take spares, and the spares made again). Memory is compared within one process: from one
+// process to the next it differs by more than the spares take.
 int runLogin(bool spares)
 {
+    {
+        QWidget loginWindow;
+        loginWindow.resize(300, 200);
+        if (spares)
+            FlashRuffle::prepareFirst(&loginWindow, loginOwner);
+        loginWindow.show();
+        runFor(typingMilliseconds);
+    }
+    QElapsedTimer sinceLogin;
+    sinceLogin.start();
     if (spares)
         FlashRuffle::prepare(loginOwner);
     QCoreApplication::processEvents();
     Movies movies;
-    std::printf("%f", startMovies(movies, 1, called));
+    startMovies(movies, 1, called);
+    std::printf("%f", double(sinceLogin.nsecsElapsed()) / 1e9);
     if (!spares) {
         const double alone = settledMegabytes();
         waitForSpares();
@@ -371,7 +386,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printTime("first movie after login, to its first FlashCall", "firstMovieAfterLogin", 600);
+    reporter.printTime(
+        "first movie after login, from the login's end to its first FlashCall", "firstMovieAfterLogin", 600);
     reporter.printTime("warm movie, to its first FlashCall", "warmFirstCall/1", 250);
     reporter.printTime("five movies of one material, until all have called", "warmFirstCall/5", 800);
     reporter.printTime("warm movie, until its first frame shows", "warmFirstFrame", 300);

@@ -1,5 +1,7 @@
 #include "apptables.h"
 #include "fixture.h"
+#include "flashruffleprofile.h"
+#include "flashrufflespare.h"
 #include "modalwatcher.h"
 #include "processmodels.h"
 #include "pupildir.h"
@@ -152,18 +154,25 @@ void tst_Startup::iconPathsFixedWhenFilled()
     fixture->enter();
 }
 
+// The player for the first movie warms up while the login waits, and goes when it is closed.
 void tst_Startup::cancelledLoginEndsWithZeroAndNoTabs()
 {
     prepareApplication(*qApp);
+    FlashRuffleProfile::setPlayerFolder(QStringLiteral(RUFFLE_PLAYER_DIR));
     bool shownBehind = false;
-    ModalWatcher watcher([&shownBehind](QWidget* login) {
+    bool spareWhileWaiting = false;
+    ModalWatcher watcher([&](QWidget* login) {
         shownBehind = windowMain && windowMain->isVisible()
             && windowMain->geometry() == QGuiApplication::primaryScreen()->availableGeometry()
             && login->parentWidget() == windowMain && !windowMain->findChild<QTabBar*>();
+        spareWhileWaiting = QTest::qWaitFor([] { return FlashRuffleSpare::warmCount() == 1; }, 30000);
         login->findChild<QPushButton*>(QStringLiteral("button_window_close"))->click();
     });
     QCOMPARE(runViewer(*qApp), 0);
+    FlashRuffleProfile::setPlayerFolder(QString());
     QVERIFY(shownBehind);
+    QVERIFY(spareWhileWaiting);
+    QCOMPARE(FlashRuffleSpare::next(), nullptr);
     QCOMPARE(windowMain, nullptr);
     QCOMPARE(pupilDir, QDir(perUserFolder()));
     // The close button quit the application outside its event loop; running the loop once

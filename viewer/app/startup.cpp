@@ -42,6 +42,8 @@ int runViewer(QApplication& application)
     window.maximize();
     window.show();
     WindowAuth login(&window);
+    // The first movie's player warms up while the pupil types.
+    FlashControl::prepareFirst(&login, &window);
     login.exec();
     if (pupilDir == QDir(perUserFolder()))
         return 0;

@@ -39,6 +39,12 @@ void FlashControl::prepare(QObject* owner)
         FlashRuffle::prepare(owner);
 }
 
+void FlashControl::prepareFirst(QWidget* shown, QObject* owner)
+{
+    if (!factoryOverride)
+        FlashRuffle::prepareFirst(shown, owner);
+}
+
 FlashControl* FlashControl::createEmpty(QWidget* host)
 {
     return new NoFlashControl(host);

@@ -24,6 +24,9 @@ public:
     // Gets the player ready for the next movie while the program is idle (after the login), so
     // that the movie starts sooner; nothing waits for it. What is made ahead goes with owner.
     static void prepare(QObject* owner);
+    // Gets the player ready for the first movie only, once shown (the login, waiting for the
+    // pupil) has been painted and the program is idle; prepare() does the rest later.
+    static void prepareFirst(QWidget* shown, QObject* owner);
     // Replaces the choice of backend, for tests; nullptr restores the default choice.
     static void setFactory(Factory factory);
 

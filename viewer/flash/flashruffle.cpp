@@ -32,6 +32,12 @@ void FlashRuffle::prepare(QObject* owner)
         FlashRuffleSpare::prepare(owner);
 }
 
+void FlashRuffle::prepareFirst(QWidget* shown, QObject* owner)
+{
+    if (isInstalled())
+        FlashRuffleSpare::prepareFirst(shown, owner);
+}
+
 void FlashRuffle::setFlashVars(const QString& query)
 {
     flashVars = query;

@@ -25,6 +25,8 @@ public:
     // Warms up spare player pages once the event loop is idle, for the next movies; the spares
     // live no longer than owner.
     static void prepare(QObject* owner);
+    // Warms up the first spare only, once shown has been painted and the event loop is idle.
+    static void prepareFirst(QWidget* shown, QObject* owner);
 
     void setFlashVars(const QString& query) override;
     void setMovie(const QString& path) override;

@@ -2,9 +2,11 @@
 
 #include "flashrufflepage.h"
 
+#include <QEvent>
 #include <QList>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -14,8 +16,8 @@ namespace {
 // made this long after the movies given pages have all started.
 const int replaceDelay = 1000;
 
-// Holds the spares for their owner. One is made at a time, each once the one before it is warm,
-// so that making them never crowds the renderer.
+// Holds up to wanted spares for their owner. One is made at a time, each once the one before it
+// is warm, so that making them never crowds the renderer.
 class SpareKeeper final : public QObject
 {
 public:
@@ -25,8 +27,26 @@ public:
         replaceTimer.setSingleShot(true);
         replaceTimer.setInterval(replaceDelay);
         connect(&replaceTimer, &QTimer::timeout, this, &SpareKeeper::makeNext);
-        // A zero timer runs once the events that wait have all been handled.
+    }
+
+    // Makes spares up to count, beginning once the events that wait have all been handled
+    // (which a zero timer waits for).
+    void want(int count)
+    {
+        wanted = std::max(wanted, count);
         QTimer::singleShot(0, this, &SpareKeeper::makeNext);
+    }
+
+    // Makes the first spare once shown has been painted, so that the window comes first.
+    void wantFirstAfterPaint(QWidget* shown) { shown->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            want(1);
+        }
+        return false;
     }
 
     // A warm spare, else the one made first, which is the furthest on.
@@ -79,8 +99,7 @@ private:
         spares.removeAll(nullptr);
         const bool warming = std::any_of(spares.cbegin(), spares.cend(),
             [](const QPointer<FlashRufflePage>& page) { return !page->isWarm(); });
-        if (warming || spares.size() >= FlashRuffleSpare::capacity || replaceTimer.isActive()
-            || !starting.isEmpty())
+        if (warming || spares.size() >= wanted || replaceTimer.isActive() || !starting.isEmpty())
             return;
         auto* spare = new FlashRufflePage(this);
         spares.append(spare);
@@ -93,6 +112,7 @@ private:
     // The pages given to movies that have not started yet.
     QList<QPointer<FlashRufflePage>> starting;
     QTimer replaceTimer;
+    int wanted = 0;
 };
 
 QPointer<SpareKeeper> keeper;
@@ -105,6 +125,15 @@ void prepare(QObject* owner)
 {
     if (!keeper)
         keeper = new SpareKeeper(owner);
+    keeper->want(capacity);
+}
+
+void prepareFirst(QWidget* shown, QObject* owner)
+{
+    if (keeper)
+        return;
+    keeper = new SpareKeeper(owner);
+    keeper->wantFirstAfterPaint(shown);
 }
 
 FlashRufflePage* pageForMovie()

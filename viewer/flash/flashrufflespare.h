@@ -2,6 +2,7 @@
 
 class FlashRufflePage;
 class QObject;
+class QWidget;
 
 // The spare player pages: loaded and warmed up while the pupil does something else, one after
 // the other, and taken by the next movies, which then start at once. A material may hold
@@ -13,9 +14,13 @@ namespace FlashRuffleSpare {
 // How many spares wait when the program is idle.
 constexpr int capacity = 5;
 
-// Starts making the spares once the event loop is idle, unless it has begun already. The
+// Starts making the spares once the event loop is idle, or goes on from the first one. The
 // spares, and each that follows them, live no longer than owner.
 void prepare(QObject* owner);
+
+// Makes the first spare only, once shown has been painted and the event loop is idle, unless
+// spares are being made already. It lives no longer than owner.
+void prepareFirst(QWidget* shown, QObject* owner);
 
 // A page for a movie, handed over to the caller, who gives it a parent: a warm spare when there
 // is one, else the spare made first, else a new page. The spares taken are replaced a moment
