@@ -48,6 +48,35 @@ struct Player
     QSignalSpy calls;
 };
 
+// The errors that the pages' scripts report on their console, while this is in scope.
+class ConsoleErrors
+{
+    Q_DISABLE_COPY_MOVE(ConsoleErrors)
+
+public:
+    ConsoleErrors()
+    {
+        errors.clear();
+        previous = qInstallMessageHandler(record);
+    }
+    ~ConsoleErrors() { qInstallMessageHandler(previous); }
+
+    static QStringList errors;
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtCriticalMsg && qstrcmp(context.category, "js") == 0)
+            errors.append(message);
+        previous(type, context, message);
+    }
+
+    static QtMessageHandler previous;
+};
+
+QStringList ConsoleErrors::errors;
+QtMessageHandler ConsoleErrors::previous = nullptr;
+
 } // namespace
 
 const QColor fillColour(0x20, 0x40, 0xc0);
@@ -63,6 +92,7 @@ private slots:
     void initTestCase();
     void moviesBeforeSparesAreWarmPlay();
     void moviesOfOneMaterialEachTakeASpare();
+    void playerGoesWithoutErrors();
 
 private:
     void start(Player& player, const QString& caption);
@@ -145,6 +175,22 @@ void tst_FlashRuffleSpare::moviesOfOneMaterialEachTakeASpare()
     // New spares follow those taken.
     QTRY_COMPARE_WITH_TIMEOUT(FlashRuffleSpare::warmCount(), FlashRuffleSpare::capacity, startTimeout);
     QVERIFY(std::find(spares.cbegin(), spares.cend(), FlashRuffleSpare::next()) == spares.cend());
+}
+
+// A movie on a warm spare replaces the player that warmed it up, plays, and goes with its page;
+// the players' script reports no error on the way.
+void tst_FlashRuffleSpare::playerGoesWithoutErrors()
+{
+    QTRY_COMPARE_WITH_TIMEOUT(FlashRuffleSpare::warmCount(), FlashRuffleSpare::capacity, startTimeout);
+    ConsoleErrors console;
+    {
+        Player player;
+        start(player, QStringLiteral("last"));
+        checkPlays(player, QStringLiteral("last"));
+        QTest::qWait(1000);
+    }
+    QTest::qWait(1000);
+    QCOMPARE(ConsoleErrors::errors, QStringList());
 }
 
 QTEST_MAIN(tst_FlashRuffleSpare)

@@ -40,8 +40,34 @@
         });
     };
 
+    // Ruffle draws in animation frames and leaves the frame it has asked for pending when its
+    // player is removed; that frame would then call into the removed player, an error on the
+    // console. The frames pending are kept, and cancelled when a player goes.
+    const pendingFrames = new Set();
+    const nativeRequestFrame = window.requestAnimationFrame.bind(window);
+    const nativeCancelFrame = window.cancelAnimationFrame.bind(window);
+    window.requestAnimationFrame = function (callback) {
+        const frame = nativeRequestFrame(function (time) {
+            pendingFrames.delete(frame);
+            callback(time);
+        });
+        pendingFrames.add(frame);
+        return frame;
+    };
+    window.cancelAnimationFrame = function (frame) {
+        pendingFrames.delete(frame);
+        nativeCancelFrame(frame);
+    };
+
     let bridge = null;
     let player = null;
+
+    function removePlayer() {
+        player.remove();
+        player = null;
+        pendingFrames.forEach(nativeCancelFrame);
+        pendingFrames.clear();
+    }
 
     // Ruffle makes every ExternalInterface.call of the movie into a function from the text
     // "return (<name>)(...arguments);" and runs it. Here no text is ever compiled: that
@@ -135,10 +161,8 @@
     const startTime = 3000;
 
     function loadMovie(url, parameters, background) {
-        if (player) {
-            player.remove();
-            player = null;
-        }
+        if (player)
+            removePlayer();
         waiting = [];
         deadline = Infinity;
         setBackground(background);
