@@ -4,11 +4,7 @@
 
 #include "favoritesmodel.h"
 #include "favoritesmodelproxy.h"
-#include "fuzzsupport.h"
-#include "processmodels.h"
-#include "treecheck.h"
-
-#include <QFile>
+#include "pupilfilecheck.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -18,30 +14,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QByteArray input = Fuzz::input(data, size);
-    const QString file = Fuzz::writeScratch(QStringLiteral("favorites.xml"), input);
-    QFile::remove(file + QStringLiteral(".damaged"));
-
-    TreeCheck::Node read;
-    {
-        FavoritesModel model(file, nullptr);
-        TreeCheck::checkLinks(model.root);
-        // Only the contents fill the object index: a pupil's file never reaches the textbook.
-        FUZZ_CHECK(objectIndex.isEmpty());
-        TreeCheck::walkModel(&model);
-        read = TreeCheck::snapshot(model.root, TreeCheck::favoritesKept);
-
-        FavoritesModelProxy proxy;
-        proxy.setSourceModel(&model);
-        proxy.setDynamicSortFilter(true);
-        model.update(QStringLiteral("Новая"));
-        TreeCheck::walkModel(&proxy);
-        model.update(QString());
-        FUZZ_CHECK(proxy.rowCount() == model.rowCount());
-        FUZZ_CHECK(model.save());
-    }
-    TreeCheck::checkSetAside(file, input, read);
-    FavoritesModel again(file, nullptr);
-    FUZZ_CHECK(TreeCheck::snapshot(again.root, TreeCheck::favoritesKept) == read);
+    TreeCheck::checkPupilFile<FavoritesModel>(QStringLiteral("favorites.xml"), Fuzz::input(data, size),
+        TreeCheck::favoritesKept, [](FavoritesModel& model, const TreeCheck::Node&) {
+            FavoritesModelProxy proxy;
+            proxy.setSourceModel(&model);
+            proxy.setDynamicSortFilter(true);
+            model.update(QStringLiteral("Новая"));
+            TreeCheck::walkModel(&proxy);
+            model.update(QString());
+            FUZZ_CHECK(proxy.rowCount() == model.rowCount());
+        });
     return 0;
 }

@@ -2,14 +2,9 @@
 // read is what a save writes and a new model reads back; a file that gave no markbook is set
 // aside unchanged before the save replaces it.
 
-#include "fuzzsupport.h"
 #include "markbookmodel.h"
-#include "processmodels.h"
-#include "treecheck.h"
+#include "pupilfilecheck.h"
 #include "treecolumns.h"
-
-#include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -37,25 +32,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QByteArray input = Fuzz::input(data, size);
-    const QString file = Fuzz::writeScratch(QStringLiteral("markbook.xml"), input);
-    QFile::remove(file + QStringLiteral(".damaged"));
-
-    TreeCheck::Node read;
-    {
-        MarkbookModel model(file, nullptr);
-        TreeCheck::checkLinks(model.root);
-        // Only the contents fill the object index: a pupil's file never reaches the textbook.
-        FUZZ_CHECK(objectIndex.isEmpty());
-        TreeCheck::walkModel(&model);
-        read = TreeCheck::snapshot(model.root, kept);
-        for (const TreeCheck::Node& top : read.children)
-            FUZZ_CHECK(top.kind != TreeItem::ObjectKind
-                || model.findItem(top.columns.value(MarkbookColumn::MaterialId), model.root));
-        FUZZ_CHECK(model.save());
-    }
-    TreeCheck::checkSetAside(file, input, read);
-    MarkbookModel again(file, nullptr);
-    FUZZ_CHECK(TreeCheck::snapshot(again.root, kept) == read);
+    TreeCheck::checkPupilFile<MarkbookModel>(QStringLiteral("markbook.xml"), Fuzz::input(data, size), kept,
+        [](MarkbookModel& model, const TreeCheck::Node& read) {
+            for (const TreeCheck::Node& top : read.children)
+                FUZZ_CHECK(top.kind != TreeItem::ObjectKind
+                    || model.findItem(top.columns.value(MarkbookColumn::MaterialId), model.root));
+        });
     return 0;
 }
