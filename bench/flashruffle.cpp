@@ -15,10 +15,10 @@
 // Runs on the offscreen platform unless another is set.
 
 #include "flashruffle.h"
+#include "benchmain.h"
 #include "flashruffleprofile.h"
 #include "flashrufflescheme.h"
 #include "flashrufflespare.h"
-#include "ratioreporter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -329,7 +329,7 @@ void firstMovieAfterLogin(benchmark::State& state)
     state.counters["pss_with_spares_ratio"] = median(spareShare);
     state.counters["pss_further_mb"] = median(further);
 }
-BENCHMARK(firstMovieAfterLogin)->Iterations(loginPairs)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(firstMovieAfterLogin)->Apply(paired<loginPairs>);
 
 void warmFirstCall(benchmark::State& state)
 {
@@ -343,7 +343,7 @@ void warmFirstCall(benchmark::State& state)
         },
         floorPage);
 }
-BENCHMARK(warmFirstCall)->Arg(1)->Arg(5)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(warmFirstCall)->Arg(1)->Arg(5)->Apply(paired<5>);
 
 void warmFirstFrame(benchmark::State& state)
 {
@@ -356,14 +356,13 @@ void warmFirstFrame(benchmark::State& state)
         },
         floorPage);
 }
-BENCHMARK(warmFirstFrame)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(warmFirstFrame)->Apply(paired<5>);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    drawOffscreenUnlessNamed();
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
@@ -383,23 +382,20 @@ int main(int argc, char** argv)
     loginOwner = &owner;
     if (argc == 3 && qstrcmp(argv[1], loginArgument) == 0)
         return runLogin(qstrcmp(argv[2], "spares") == 0);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printTime(
-        "first movie after login, from the login's end to its first FlashCall", "firstMovieAfterLogin", 600);
-    reporter.printTime("warm movie, to its first FlashCall", "warmFirstCall/1", 250);
-    reporter.printTime("five movies of one material, until all have called", "warmFirstCall/5", 800);
-    reporter.printTime("warm movie, until its first frame shows", "warmFirstFrame", 300);
-    const double alone = reporter.counter("firstMovieAfterLogin", "pss_alone_mb");
-    const QByteArray withSpares
-        = QStringLiteral("process tree with one movie and the spares, beside the movie alone (%1 MB)")
-              .arg(alone, 0, 'f', 1)
-              .toUtf8();
-    reporter.printAmount(withSpares.constData(),
-        alone * reporter.counter("firstMovieAfterLogin", "pss_with_spares_ratio"), "MB", 1.1 * alone);
-    reporter.printAmount("process tree, each further movie",
-        reporter.counter("firstMovieAfterLogin", "pss_further_mb"), "MB", 40);
-    benchmark::Shutdown();
-    return 0;
+    return runAndPrint(argc, argv, [&](RatioReporter& reporter) {
+        reporter.printTime("first movie after login, from the login's end to its first FlashCall",
+            "firstMovieAfterLogin", 600);
+        reporter.printTime("warm movie, to its first FlashCall", "warmFirstCall/1", 250);
+        reporter.printTime("five movies of one material, until all have called", "warmFirstCall/5", 800);
+        reporter.printTime("warm movie, until its first frame shows", "warmFirstFrame", 300);
+        const double alone = reporter.counter("firstMovieAfterLogin", "pss_alone_mb");
+        const QByteArray withSpares
+            = QStringLiteral("process tree with one movie and the spares, beside the movie alone (%1 MB)")
+                  .arg(alone, 0, 'f', 1)
+                  .toUtf8();
+        reporter.printAmount(withSpares.constData(),
+            alone * reporter.counter("firstMovieAfterLogin", "pss_with_spares_ratio"), "MB", 1.1 * alone);
+        reporter.printAmount("process tree, each further movie",
+            reporter.counter("firstMovieAfterLogin", "pss_further_mb"), "MB", 40);
+    });
 }

@@ -26,13 +26,13 @@
 #include <random>
 
 #include "apptables.h"
+#include "benchmain.h"
 #include "contentmodel.h"
 #include "contentxml.h"
 #include "favoritesmodel.h"
 #include "favoritesmodelproxy.h"
 #include "materialmodel.h"
 #include "processmodels.h"
-#include "ratioreporter.h"
 #include "treecolumns.h"
 
 using namespace contentxml;
@@ -234,43 +234,21 @@ void searchFavorites(benchmark::State& state)
 } // namespace
 
 // The smallest size, which the goals use, runs the most pairs; the larger ones, slower, fewer.
-BENCHMARK(readContents)->Arg(contentSizes[0])->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
-BENCHMARK(readContents)
-    ->Arg(contentSizes[1])
-    ->Arg(contentSizes[2])
-    ->UseManualTime()
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(rebuildMaterials)
-    ->Args({ contentSizes[0], 1 })
-    ->Args({ contentSizes[0], 0 })
-    ->UseManualTime()
-    ->Iterations(200)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(readContents)->Arg(contentSizes[0])->Apply(paired<15>);
+BENCHMARK(readContents)->Arg(contentSizes[1])->Arg(contentSizes[2])->Apply(paired<5>);
+BENCHMARK(rebuildMaterials)->Args({ contentSizes[0], 1 })->Args({ contentSizes[0], 0 })->Apply(paired<200>);
 BENCHMARK(rebuildMaterials)
     ->Args({ contentSizes[1], 1 })
     ->Args({ contentSizes[1], 0 })
     ->Args({ contentSizes[2], 1 })
     ->Args({ contentSizes[2], 0 })
-    ->UseManualTime()
-    ->Iterations(20)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(searchFavorites)
-    ->Arg(favoritesSizes[0])
-    ->UseManualTime()
-    ->Iterations(400)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(searchFavorites)
-    ->Arg(favoritesSizes[1])
-    ->Arg(favoritesSizes[2])
-    ->UseManualTime()
-    ->Iterations(40)
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(paired<20>);
+BENCHMARK(searchFavorites)->Arg(favoritesSizes[0])->Apply(paired<400>);
+BENCHMARK(searchFavorites)->Arg(favoritesSizes[1])->Arg(favoritesSizes[2])->Apply(paired<40>);
 
 int main(int argc, char* argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    drawOffscreenUnlessNamed();
     QGuiApplication application(argc, argv);
     fillGroupTables();
     wordStart = QRegExp(QStringLiteral("\\w"), Qt::CaseSensitive, QRegExp::RegExp);
@@ -281,32 +259,28 @@ int main(int argc, char* argv[])
     for (const int size : favoritesSizes)
         fixture<FavoritesFixture>(size);
 
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-
-    const auto read = [](int size) { return "readContents/" + std::to_string(size); };
-    const auto rebuild = [](int size, bool grouped) {
-        return "rebuildMaterials/" + std::to_string(size) + (grouped ? "/1" : "/0");
-    };
-    const auto search = [](int size) { return "searchFavorites/" + std::to_string(size); };
-    reporter.printGoal("(a) contents read / setContent", read(contentSizes[0]), 1.0);
-    reporter.printGoal("(b) rebuild grouped / sort of keys", rebuild(contentSizes[0], true), 2);
-    reporter.printGoal("(b) rebuild flat / sort of keys", rebuild(contentSizes[0], false), 2);
-    reporter.printTime("(c) favorites search", search(favoritesSizes[0]), 10);
-    const int from = contentSizes[1];
-    const int to = contentSizes[2];
-    const auto growth = [&](const char* name, int small, int large, const std::string& smallRun,
-                            const std::string& largeRun) {
-        const std::string named
-            = std::string(name) + " from " + std::to_string(small) + " to " + std::to_string(large);
-        reporter.printGrowth(named.c_str(), smallRun, largeRun, small, large);
-    };
-    growth("(a) contents read", from, to, read(from), read(to));
-    growth("(b) rebuild grouped", from, to, rebuild(from, true), rebuild(to, true));
-    growth("(b) rebuild flat", from, to, rebuild(from, false), rebuild(to, false));
-    growth("(c) favorites search", favoritesSizes[1], favoritesSizes[2], search(favoritesSizes[1]),
-        search(favoritesSizes[2]));
-    benchmark::Shutdown();
-    return 0;
+    return runAndPrint(argc, argv, [&](RatioReporter& reporter) {
+        const auto read = [](int size) { return "readContents/" + std::to_string(size); };
+        const auto rebuild = [](int size, bool grouped) {
+            return "rebuildMaterials/" + std::to_string(size) + (grouped ? "/1" : "/0");
+        };
+        const auto search = [](int size) { return "searchFavorites/" + std::to_string(size); };
+        reporter.printGoal("(a) contents read / setContent", read(contentSizes[0]), 1.0);
+        reporter.printGoal("(b) rebuild grouped / sort of keys", rebuild(contentSizes[0], true), 2);
+        reporter.printGoal("(b) rebuild flat / sort of keys", rebuild(contentSizes[0], false), 2);
+        reporter.printTime("(c) favorites search", search(favoritesSizes[0]), 10);
+        const int from = contentSizes[1];
+        const int to = contentSizes[2];
+        const auto growth = [&](const char* name, int small, int large, const std::string& smallRun,
+                                const std::string& largeRun) {
+            const std::string named
+                = std::string(name) + " from " + std::to_string(small) + " to " + std::to_string(large);
+            reporter.printGrowth(named.c_str(), smallRun, largeRun, small, large);
+        };
+        growth("(a) contents read", from, to, read(from), read(to));
+        growth("(b) rebuild grouped", from, to, rebuild(from, true), rebuild(to, true));
+        growth("(b) rebuild flat", from, to, rebuild(from, false), rebuild(to, false));
+        growth("(c) favorites search", favoritesSizes[1], favoritesSizes[2], search(favoritesSizes[1]),
+            search(favoritesSizes[2]));
+    });
 }

@@ -6,8 +6,9 @@
 // at two sizes, and the growth of its case time from the smaller to the larger is printed beside
 // what n log n growth would allow.
 //
-// A paired benchmark is registered with UseManualTime() and a fixed Iterations(pairs), and its
-// body is one call of runPaired. After the runs, main prints its lines through RatioReporter:
+// A paired benchmark is registered with UseManualTime() and a fixed Iterations(pairs) (paired in
+// benchmain.h sets both), and its body is one call of runPaired. After the runs, main prints its lines
+// through RatioReporter:
 //
 //     void readContents(benchmark::State& state)
 //     {

@@ -10,8 +10,8 @@
 // The target is a ratio of at most 1.5.
 
 #include "startup.h"
+#include "benchmain.h"
 #include "processmodels.h"
-#include "ratioreporter.h"
 #include "skinimages.h"
 #include "windowmain.h"
 
@@ -112,12 +112,7 @@ void startupToMainWindow(benchmark::State& state)
             });
         });
 }
-BENCHMARK(startupToMainWindow)
-    ->Arg(1)
-    ->Arg(2)
-    ->UseManualTime()
-    ->Iterations(30)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(startupToMainWindow)->Arg(1)->Arg(2)->Apply(paired<30>);
 
 } // namespace
 
@@ -134,13 +129,11 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     application = &app;
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printGoal("start-up / bare widget", "startupToMainWindow/1", 1.5);
-    const QSize large = windowGeometry(1).size();
-    const QSize small = windowGeometry(2).size();
-    reporter.printGrowth("start-up", "startupToMainWindow/2", "startupToMainWindow/1",
-        small.width() * small.height(), large.width() * large.height());
-    return 0;
+    return runAndPrint(argc, argv, [&](RatioReporter& reporter) {
+        reporter.printGoal("start-up / bare widget", "startupToMainWindow/1", 1.5);
+        const QSize large = windowGeometry(1).size();
+        const QSize small = windowGeometry(2).size();
+        reporter.printGrowth("start-up", "startupToMainWindow/2", "startupToMainWindow/1",
+            small.width() * small.height(), large.width() * large.height());
+    });
 }

@@ -30,8 +30,8 @@
 
 #include <memory>
 
+#include "benchmain.h"
 #include "hitzoneobjects.h"
-#include "ratioreporter.h"
 #include "sheettextbook.h"
 #include "shellslider.h"
 #include "spreadfile.h"
@@ -333,51 +333,37 @@ void turnSpreadPrepared(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(turnSpread)->Arg(1)->Arg(2)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
-BENCHMARK(turnSpreadPrepared)->Arg(1)->Arg(2)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
-BENCHMARK(repaintSpreadView)->Arg(1)->Arg(2)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(readHitzoneTable)
-    ->Arg(tableSmall)
-    ->Arg(tableLarge)
-    ->UseManualTime()
-    ->Iterations(20)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(hoverHitTest)
-    ->Arg(zonesSmall)
-    ->Arg(zonesLarge)
-    ->UseManualTime()
-    ->Iterations(40)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(turnSpread)->Arg(1)->Arg(2)->Apply(paired<60>);
+BENCHMARK(turnSpreadPrepared)->Arg(1)->Arg(2)->Apply(paired<60>);
+BENCHMARK(repaintSpreadView)->Arg(1)->Arg(2)->Apply(paired<200, benchmark::kMicrosecond>);
+BENCHMARK(readHitzoneTable)->Arg(tableSmall)->Arg(tableLarge)->Apply(paired<20>);
+BENCHMARK(hoverHitTest)->Arg(zonesSmall)->Arg(zonesLarge)->Apply(paired<40>);
 
 int main(int argc, char* argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    drawOffscreenUnlessNamed();
     QApplication application(argc, argv);
     // Built before any clock runs; its pictures are read only from inside it.
     QDir::setCurrent(installation().dir.path());
 
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-
-    reporter.printGoal("(a) spread view repaint / drawPixmap", "repaintSpreadView/1", 2);
-    reporter.printGoal("(b) objects.dat reader / QDataStream >> QHash",
-        "readHitzoneTable/" + std::to_string(tableSmall), 1.3);
-    reporter.printGoal("(d) spread turn / QImageReader + drawImage", "turnSpread/1", 1.3);
-    reporter.printGoal(
-        "(d) spread turn prepared ahead / QImageReader + drawImage", "turnSpreadPrepared/1", 0.3);
-    const QSize small = viewSize / 2;
-    reporter.printGrowth("(a) spread view repaint", "repaintSpreadView/2", "repaintSpreadView/1",
-        small.width() * small.height(), viewSize.width() * viewSize.height());
-    reporter.printGrowth("(b) objects.dat reader", "readHitzoneTable/" + std::to_string(tableSmall),
-        "readHitzoneTable/" + std::to_string(tableLarge), tableSmall, tableLarge);
-    const double picturePixels = spreadPicture.width() * spreadPicture.height();
-    reporter.printGrowth("(d) spread turn", "turnSpread/1", "turnSpread/2", picturePixels, 4 * picturePixels);
-    reporter.printGrowth("(d) spread turn prepared ahead", "turnSpreadPrepared/1", "turnSpreadPrepared/2",
-        picturePixels, 4 * picturePixels);
-    reporter.printGrowth("(c) hover hit test", "hoverHitTest/" + std::to_string(zonesSmall),
-        "hoverHitTest/" + std::to_string(zonesLarge), zonesSmall, zonesLarge);
-    benchmark::Shutdown();
-    return 0;
+    return runAndPrint(argc, argv, [&](RatioReporter& reporter) {
+        reporter.printGoal("(a) spread view repaint / drawPixmap", "repaintSpreadView/1", 2);
+        reporter.printGoal("(b) objects.dat reader / QDataStream >> QHash",
+            "readHitzoneTable/" + std::to_string(tableSmall), 1.3);
+        reporter.printGoal("(d) spread turn / QImageReader + drawImage", "turnSpread/1", 1.3);
+        reporter.printGoal(
+            "(d) spread turn prepared ahead / QImageReader + drawImage", "turnSpreadPrepared/1", 0.3);
+        const QSize small = viewSize / 2;
+        reporter.printGrowth("(a) spread view repaint", "repaintSpreadView/2", "repaintSpreadView/1",
+            small.width() * small.height(), viewSize.width() * viewSize.height());
+        reporter.printGrowth("(b) objects.dat reader", "readHitzoneTable/" + std::to_string(tableSmall),
+            "readHitzoneTable/" + std::to_string(tableLarge), tableSmall, tableLarge);
+        const double picturePixels = spreadPicture.width() * spreadPicture.height();
+        reporter.printGrowth(
+            "(d) spread turn", "turnSpread/1", "turnSpread/2", picturePixels, 4 * picturePixels);
+        reporter.printGrowth("(d) spread turn prepared ahead", "turnSpreadPrepared/1", "turnSpreadPrepared/2",
+            picturePixels, 4 * picturePixels);
+        reporter.printGrowth("(c) hover hit test", "hoverHitTest/" + std::to_string(zonesSmall),
+            "hoverHitTest/" + std::to_string(zonesLarge), zonesSmall, zonesLarge);
+    });
 }
