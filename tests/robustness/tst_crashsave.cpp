@@ -3,6 +3,8 @@
 // are compared by their content, as the DOM writer orders attributes differently in every
 // process.
 
+#include "savewriter.h"
+
 #include <QDir>
 #include <QDomDocument>
 #include <QElapsedTimer>
@@ -67,11 +69,11 @@ bool nextLine(QProcess& writer, QByteArray* line)
     return true;
 }
 
-// Runs the writer once in folder; its exit code.
-int runWriter(const QString& kind, const QString& folder, const QString& mode)
+// Runs the writer once in folder, made first; its exit code.
+int writeOnce(const QString& kind, const QString& folder, const QString& mode)
 {
     QDir().mkpath(folder);
-    return QProcess::execute(QStringLiteral(CRASHSAVE_WRITER), { kind, folder, mode });
+    return runWriter({ kind, folder, mode });
 }
 
 } // namespace
@@ -105,9 +107,9 @@ void tst_CrashDuringSave::killedWriterLeavesAWholeFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString work = dir.filePath(QStringLiteral("work"));
-    QCOMPARE(runWriter(kind, dir.filePath(QStringLiteral("old")), QStringLiteral("0")), 0);
-    QCOMPARE(runWriter(kind, dir.filePath(QStringLiteral("new")), QStringLiteral("1")), 0);
-    QCOMPARE(runWriter(kind, work, QStringLiteral("0")), 0);
+    QCOMPARE(writeOnce(kind, dir.filePath(QStringLiteral("old")), QStringLiteral("0")), 0);
+    QCOMPARE(writeOnce(kind, dir.filePath(QStringLiteral("new")), QStringLiteral("1")), 0);
+    QCOMPARE(writeOnce(kind, work, QStringLiteral("0")), 0);
     const QByteArray oldFile = contents(dir.filePath(QStringLiteral("old/") + file));
     const QByteArray newFile = contents(dir.filePath(QStringLiteral("new/") + file));
     QVERIFY(!oldFile.isEmpty());

@@ -5,28 +5,12 @@
 
 #include "filesizelimit.h"
 #include "fixture.h"
+#include "savewriter.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-// Runs the writer with args; its exit code, and what it printed on standard error in *errors.
-int runWriter(const QStringList& args, QString* errors = nullptr)
-{
-    QProcess writer;
-    writer.start(QStringLiteral(CRASHSAVE_WRITER), args);
-    if (!writer.waitForFinished(60000) || writer.exitStatus() != QProcess::NormalExit)
-        return -1;
-    if (errors)
-        *errors = QString::fromUtf8(writer.readAllStandardError());
-    return writer.exitCode();
-}
-
-} // namespace
 
 class tst_FullDisk : public QObject
 {
