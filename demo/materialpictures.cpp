@@ -32,6 +32,29 @@ void fillGround(QPainter& painter, const QRectF& r, qreal from, const QColor& co
     painter.fillRect(part(r, 0, from, 1, 1 - from), color);
 }
 
+// The sea, lake or river water of the water cycle pictures, filled into area.
+const QColor water(70, 140, 200);
+
+void fillWater(QPainter& painter, const QRectF& area)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(water);
+    painter.drawRect(area);
+}
+
+// A column of a table picture: its frame and a shaded head with its name; the head's height is
+// a sixth of the column's.
+void drawTableColumn(QPainter& painter, const QRectF& column, const QString& name, int textSize)
+{
+    const QRectF head(column.topLeft(), QSizeF(column.width(), column.height() * 0.16));
+    painter.setPen(QPen(outline, 1.5));
+    painter.setBrush(QColor(220, 236, 240));
+    painter.drawRect(head);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(column);
+    drawLabel(painter, head, name, textSize, outline, true);
+}
+
 void drawBox(QPainter& painter, const QRectF& box, const QString& text, const QColor& fill)
 {
     painter.setPen(QPen(outline, 2));
@@ -80,16 +103,14 @@ void drawWaterCycle(QPainter& painter, const QRectF& r)
 {
     fillSky(painter, r);
     drawSun(painter, at(r, 0.12, 0.18), r.height() * 0.08);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(70, 140, 200));
-    painter.drawRect(part(r, 0, 0.75, 0.5, 0.25));
+    fillWater(painter, part(r, 0, 0.75, 0.5, 0.25));
     QPainterPath hill;
     hill.moveTo(at(r, 0.4, 1));
     hill.quadTo(at(r, 0.75, 0.25), at(r, 1, 0.45));
     hill.lineTo(at(r, 1, 1));
     painter.setBrush(QColor(110, 160, 90));
     painter.drawPath(hill);
-    painter.setPen(QPen(QColor(70, 140, 200), r.height() * 0.02, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(water, r.height() * 0.02, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     QPainterPath river;
     river.moveTo(at(r, 0.85, 0.55));
@@ -107,9 +128,7 @@ void drawCloudBirth(QPainter& painter, const QRectF& r)
 {
     fillSky(painter, r);
     drawSun(painter, at(r, 0.85, 0.2), r.height() * 0.09);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(70, 140, 200));
-    painter.drawRect(part(r, 0, 0.8, 1, 0.2));
+    fillWater(painter, part(r, 0, 0.8, 1, 0.2));
     painter.setPen(QPen(QColor(255, 255, 255, 200), 3, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     for (int i = 0; i < 5; ++i) {
@@ -130,13 +149,7 @@ void drawStatesOfWater(QPainter& painter, const QRectF& r)
         = { QStringLiteral("твёрдое"), QStringLiteral("жидкое"), QStringLiteral("газообразное") };
     for (int c = 0; c < 3; ++c) {
         const QRectF column = part(r, 0.04 + c * 0.31, 0.06, 0.3, 0.88);
-        painter.setPen(QPen(outline, 1.5));
-        painter.setBrush(QColor(220, 236, 240));
-        painter.drawRect(QRectF(column.topLeft(), QSizeF(column.width(), column.height() * 0.16)));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(column);
-        drawLabel(painter, QRectF(column.topLeft(), QSizeF(column.width(), column.height() * 0.16)),
-            heads.at(c), int(r.height() * 0.06), outline, true);
+        drawTableColumn(painter, column, heads.at(c), int(r.height() * 0.06));
         const QPointF centre(column.center().x(), column.top() + column.height() * 0.48);
         const qreal s = column.width() * 0.5;
         if (c == 0) {
@@ -385,13 +398,7 @@ void drawAnimalGroups(QPainter& painter, const QRectF& r)
         QStringLiteral("Насекомые") };
     for (int c = 0; c < 4; ++c) {
         const QRectF column = part(r, 0.02 + c * 0.24, 0.05, 0.23, 0.9);
-        const QRectF head(column.topLeft(), QSizeF(column.width(), column.height() * 0.16));
-        painter.setPen(QPen(outline, 1.5));
-        painter.setBrush(QColor(220, 236, 240));
-        painter.drawRect(head);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(column);
-        drawLabel(painter, head, heads.at(c), int(r.height() * 0.05), outline, true);
+        drawTableColumn(painter, column, heads.at(c), int(r.height() * 0.05));
         const QPointF centre(column.center().x(), column.top() + column.height() * 0.55);
         const qreal s = column.width() * 0.6;
         switch (c) {
