@@ -413,6 +413,7 @@ void tst_WindowAuth::onePupilOneViewer()
         first.closeWriteChannel();
         QVERIFY(first.waitForFinished(30000));
         QCOMPARE(first.exitCode(), 0);
+        QVERIFY(!QFileInfo::exists(fixture->path(pupils + QStringLiteral("Вера/pupil.lock"))));
         QVERIFY(logIn(QStringLiteral("Вера"), &messages));
         QVERIFY(messages.isEmpty());
     }

@@ -3,6 +3,7 @@
 #include "apptables.h"
 #include "platform.h"
 
+#include <QCoreApplication>
 #include <QLockFile>
 
 #include <memory>
@@ -11,9 +12,17 @@ QDir pupilDir;
 
 namespace {
 
-// Released when the process ends, after the last save of the pupil's files.
+// Released with the application object, after the last save of the pupil's files: later, in
+// the process's own teardown, Qt no longer encodes non-Latin file names and the lock file of a
+// pupil folder named in Cyrillic could not be found to be removed.
 std::unique_ptr<QLockFile> pupilLock;
 QString pupilLockPath;
+
+void releasePupilLock()
+{
+    pupilLock.reset();
+    pupilLockPath.clear();
+}
 
 } // namespace
 
@@ -33,6 +42,8 @@ bool lockPupilFolder(const QString& folder)
     // is stale.
     lock->setStaleLockTime(0);
     if (lock->tryLock(0)) {
+        static const bool releasedWithApplication = (qAddPostRoutine(releasePupilLock), true);
+        Q_UNUSED(releasedWithApplication)
         pupilLock = std::move(lock);
         pupilLockPath = path;
         return true;

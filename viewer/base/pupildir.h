@@ -10,8 +10,8 @@ extern QDir pupilDir;
 // The per-user folder: "morvane/<subject>/<grade>" in the user's data folder.
 QString perUserFolder();
 
-// Locks the pupil folder for the rest of the process, so that two viewers never work on one
-// pupil's files at once; the lock of another folder that the process held goes. A lock left
+// Locks the pupil folder until the application object goes, so that two viewers never work on
+// one pupil's files at once; the lock of another folder that the process held goes. A lock left
 // by a viewer that ended without releasing it (a crash, a kill) is taken over. False only
 // when another running viewer holds the lock; a folder where no lock can be made (read-only)
 // is not locked.
