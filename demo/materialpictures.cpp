@@ -498,7 +498,8 @@ void drawSproutStages(QPainter& painter, const QRectF& r)
     painter.fillRect(part(r, 0, 0.55, 1, 0.45), QColor(140, 100, 60));
     for (int stage = 0; stage < 4; ++stage) {
         const QPointF ground = at(r, 0.14 + stage * 0.24, 0.55);
-        drawSprout(painter, ground, r.height() * 0.8, stage);
+        // Side by side, the sprouts are as tall as their leaves leave them room across.
+        drawSprout(painter, ground, qMin(r.height() * 0.8, r.width() * 0.4), stage);
         if (stage < 3)
             drawArrow(
                 painter, at(r, 0.2 + stage * 0.24, 0.9), at(r, 0.3 + stage * 0.24, 0.9), Qt::white, 2.5);

@@ -2,6 +2,7 @@ import flash.display.Graphics;
 import flash.display.Shape;
 import flash.display.Sprite;
 import flash.events.Event;
+import flash.geom.Rectangle;
 
 // The demo animations. The scene is chosen when the movie is compiled (-D scene=...): the Earth
 // turning about its axis, a cloud being born, a sprout growing, birds flying south, the water
@@ -14,6 +15,8 @@ class Animation extends Sprite {
     var frame = 0;
     var title:flash.text.TextField;
     var scene:String;
+    // The part of the scene's coordinates the stage shows; its sky and ground reach its edges.
+    var shown = new Rectangle(0, 0, W, H);
 
     static function main() {
         flash.Lib.current.addChild(new Animation());
@@ -28,6 +31,7 @@ class Animation extends Sprite {
         addChild(title);
         if (scene == "redbook")
             addChild(Ui.text("Красная книга", 16, 0xffe6c8, 40, 60, 140, true));
+        Ui.fit(this, W, H, function(area) shown = area);
         addEventListener(Event.ENTER_FRAME, step);
         step(null);
     }
@@ -66,6 +70,14 @@ class Animation extends Sprite {
         g.endFill();
     }
 
+    // A band across everything shown, from y to y + h; at the scene's top or bottom edge it goes
+    // on to the edge of the stage.
+    function band(g:Graphics, color:Int, y:Float, h:Float) {
+        var top = y <= 0 ? shown.top : y;
+        var bottom = y + h >= H ? shown.bottom : y + h;
+        box(g, color, shown.left, top, shown.width, bottom - top);
+    }
+
     static function circle(g:Graphics, color:Int, x:Float, y:Float, r:Float, alpha:Float = 1.0) {
         g.lineStyle();
         g.beginFill(color, alpha);
@@ -81,7 +93,7 @@ class Animation extends Sprite {
     }
 
     function earth(g:Graphics) {
-        box(g, 0x0b1630, 0, 0, W, H);
+        band(g, 0x0b1630, 0, H);
         var cx = 200.0, cy = 165.0, r = 100.0;
         circle(g, 0x3a78c8, cx, cy, r);
         // Continents slide from west to east across the disc and come round again.
@@ -112,9 +124,9 @@ class Animation extends Sprite {
     }
 
     function clouds(g:Graphics) {
-        box(g, 0xbfe0f5, 0, 0, W, H);
+        band(g, 0xbfe0f5, 0, H);
         circle(g, 0xffcc33, 350, 60, 26);
-        box(g, 0x4a8fd0, 0, 240, W, 60);
+        band(g, 0x4a8fd0, 240, 60);
         var size = 60 + (frame % 300) * 0.35;
         for (k in 0...8) {
             var t = ((frame + k * 25) % 200) / 200;
@@ -124,8 +136,8 @@ class Animation extends Sprite {
     }
 
     function sprout(g:Graphics) {
-        box(g, 0xd8eef8, 0, 0, W, H);
-        box(g, 0x8b6238, 0, 180, W, 120);
+        band(g, 0xd8eef8, 0, H);
+        band(g, 0x8b6238, 180, 120);
         var t = (frame % 360) / 360;
         g.lineStyle();
         g.beginFill(0x9a6a30);
@@ -149,8 +161,8 @@ class Animation extends Sprite {
     }
 
     function birds(g:Graphics) {
-        box(g, 0x6fa8d8, 0, 0, W, H);
-        box(g, 0xc8a860, 0, 240, W, 60);
+        band(g, 0x6fa8d8, 0, H);
+        band(g, 0xc8a860, 240, 60);
         var x = (frame * 1.5) % (W + 200) - 100;
         for (k in 0...7) {
             var rank = Std.int((k + 1) / 2);
@@ -172,13 +184,15 @@ class Animation extends Sprite {
     }
 
     function cycle(g:Graphics) {
-        box(g, 0xc8e4f6, 0, 0, W, H);
+        band(g, 0xc8e4f6, 0, H);
         circle(g, 0xffcc33, 50, 60, 24);
-        box(g, 0x3f86cc, 0, 230, 200, 70);
+        box(g, 0x3f86cc, shown.left, 230, 200 - shown.left, shown.bottom - 230);
         g.beginFill(0x6f9a50);
-        g.moveTo(160, 300);
+        g.moveTo(160, shown.bottom);
+        g.lineTo(160, 300);
         g.curveTo(300, 80, 400, 150);
-        g.lineTo(400, 300);
+        g.lineTo(shown.right, 150);
+        g.lineTo(shown.right, shown.bottom);
         g.endFill();
         var cloudX = 120 + (frame % 240) * 0.6;
         cloud(g, cloudX, 70, 80, 0xf4f6fa);
@@ -204,9 +218,9 @@ class Animation extends Sprite {
     }
 
     function habitats(g:Graphics) {
-        box(g, 0xcfe8f4, 0, 0, W, H);
-        box(g, 0x7fb060, 0, 220, W, 80);
-        box(g, 0x4a8fd0, 140, 200, 120, 100);
+        band(g, 0xcfe8f4, 0, H);
+        band(g, 0x7fb060, 220, 80);
+        box(g, 0x4a8fd0, 140, 200, 120, shown.bottom - 200);
         g.lineStyle();
         g.beginFill(0x2f6e40);
         g.moveTo(30, 220);
@@ -232,7 +246,7 @@ class Animation extends Sprite {
 
     function redBook(g:Graphics) {
         var flowers = [0xd04a80, 0xf0f0f0, 0x9a70dc];
-        box(g, 0xf4ece0, 0, 0, W, H);
+        band(g, 0xf4ece0, 0, H);
         g.lineStyle(3, 0x801818);
         g.beginFill(0xbe2828);
         g.drawRoundRect(40, 40, 140, 220, 10, 10);

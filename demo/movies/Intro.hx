@@ -9,9 +9,7 @@ class Intro extends Sprite {
 
     function new() {
         super();
-        graphics.beginFill(0x1f3f7f);
-        graphics.drawRect(0, 0, 500, 300);
-        graphics.endFill();
+        Ui.backdrop(this, 500, 300, 0x1f3f7f);
         addChild(Ui.text("Тальмира", 40, 0xffffff, 0, 80, 500, true));
         addChild(Ui.text("Электронный учебник", 20, 0xdde8ff, 0, 150, 500, true));
         addChild(Ui.text("Щёлкните, чтобы начать", 14, 0xaabbdd, 0, 240, 500, true));

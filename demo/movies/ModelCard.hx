@@ -19,9 +19,7 @@ class ModelCard extends Sprite {
 
     function new() {
         super();
-        graphics.beginFill(0xffffff);
-        graphics.drawRect(0, 0, 300, 320);
-        graphics.endFill();
+        Ui.backdrop(this, 300, 320, 0xffffff);
         picture = new Shape();
         addChild(picture);
         title = Ui.text("", 18, 0x2f3f5f, 10, 150, 280, true);

@@ -10,9 +10,7 @@ class ModelList extends Sprite {
 
     function new() {
         super();
-        graphics.beginFill(0xf3efe2);
-        graphics.drawRect(0, 0, 300, 320);
-        graphics.endFill();
+        Ui.backdrop(this, 300, 320, 0xf3efe2);
         Model.load(function(heading, items) {
             addChild(Ui.text(heading, 16, 0x2f3f5f, 10, 8, 280, true));
             var rowHeight = Math.min(34, 270 / Math.max(1, items.length));

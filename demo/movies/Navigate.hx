@@ -20,9 +20,7 @@ class Navigate extends Sprite {
     function new() {
         super();
         action = haxe.macro.Compiler.getDefine("action");
-        graphics.beginFill(0xf3f0e0);
-        graphics.drawRect(0, 0, 480, 300);
-        graphics.endFill();
+        Ui.backdrop(this, 480, 300, 0xf3f0e0);
         var loader = new URLLoader();
         loader.addEventListener(Event.COMPLETE, function(_) {
             var lines = StringTools.replace(Std.string(loader.data), "\r", "").split("\n");

@@ -1,5 +1,9 @@
 import flash.display.Sprite;
+import flash.display.StageAlign;
+import flash.display.StageScaleMode;
+import flash.events.Event;
 import flash.events.MouseEvent;
+import flash.geom.Rectangle;
 import flash.external.ExternalInterface;
 import flash.text.TextField;
 import flash.text.TextFieldAutoSize;
@@ -58,6 +62,37 @@ class Ui {
         button.mouseChildren = false;
         button.addEventListener(MouseEvent.CLICK, function(_) onClick());
         return button;
+    }
+
+    // Lays a scene drawn for width×height out on the stage at the size the player gives it: as large
+    // as it fits whole, centred, and again whenever the stage changes size. Tells `shown` which
+    // part of the scene's coordinates the stage shows, so that its backdrop can reach the edges.
+    public static function fit(scene:Sprite, width:Float, height:Float, shown:Rectangle->Void) {
+        var stage = flash.Lib.current.stage;
+        stage.scaleMode = StageScaleMode.NO_SCALE;
+        stage.align = StageAlign.TOP_LEFT;
+        function layout(_) {
+            if (stage.stageWidth <= 0 || stage.stageHeight <= 0)
+                return;
+            var scale = Math.min(stage.stageWidth / width, stage.stageHeight / height);
+            scene.scaleX = scene.scaleY = scale;
+            scene.x = (stage.stageWidth - width * scale) / 2;
+            scene.y = (stage.stageHeight - height * scale) / 2;
+            shown(new Rectangle(-scene.x / scale, -scene.y / scale, stage.stageWidth / scale,
+                stage.stageHeight / scale));
+        }
+        stage.addEventListener(Event.RESIZE, layout);
+        layout(null);
+    }
+
+    // Fits a scene as `fit` does, its backdrop of one colour filling the whole stage.
+    public static function backdrop(scene:Sprite, width:Float, height:Float, color:Int) {
+        fit(scene, width, height, function(area) {
+            scene.graphics.clear();
+            scene.graphics.beginFill(color);
+            scene.graphics.drawRect(area.x, area.y, area.width, area.height);
+            scene.graphics.endFill();
+        });
     }
 
     // A start variable (FlashVars), or the empty text.
