@@ -27,6 +27,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
 
 // Material windows opened on the Textbook and Catalogue tabs can be added to the favorites;
@@ -39,12 +41,17 @@ int materialMode(int sheet)
 // A pupil without a markbook starts with every test of the contents, none taken yet; so does a
 // pupil whose markbook is damaged, once that file is set aside where it can be recovered, so
 // that the tests show again and later results are kept. Returns false, with *reason, when the
-// new file could not be written.
+// new file could not be written. A whole markbook read here becomes the process-wide model, so
+// the Markbook tab does not read the file a second time.
 bool startMarkbook(const QString& path, QString* reason)
 {
     if (QFileInfo::exists(path)) {
-        if (!MarkbookModel(path, nullptr).fileDamaged())
+        auto model = std::make_unique<MarkbookModel>(path, nullptr);
+        if (!model->fileDamaged()) {
+            if (!markbookModel)
+                markbookModel = model.release();
             return true;
+        }
         if (!TreeModel::setAsideDamaged(path, reason))
             return false;
     }
