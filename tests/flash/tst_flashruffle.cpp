@@ -5,6 +5,7 @@
 #include "flashruffleprofile.h"
 #include "flashrufflescheme.h"
 #include "markbookmodel.h"
+#include "playerhost.h"
 #include "processmodels.h"
 #include "pupildir.h"
 #include "treeitem.h"
@@ -46,38 +47,6 @@ QString sendWrapper(const QString& message)
                           "</string></arguments></invoke>")
         .arg(message);
 }
-
-struct Call
-{
-    QString name;
-    QVariantList arguments;
-};
-
-Call parsed(const QSignalSpy& spy, int index)
-{
-    Call call;
-    if (!FlashRuffleInvoke::parse(spy.at(index).at(0).toString(), &call.name, &call.arguments))
-        call.name = QStringLiteral("<unreadable wrapper>");
-    return call;
-}
-
-// One player in a shown host window of its own.
-struct Player
-{
-    Player()
-        : host(new QWidget)
-        , control(new FlashRuffle(host.get()))
-        , calls(control, &FlashControl::flashCall)
-    {
-        host->resize(300, 150);
-        control->resize(host->size());
-        host->show();
-    }
-
-    std::unique_ptr<QWidget> host;
-    FlashRuffle* control;
-    QSignalSpy calls;
-};
 
 } // namespace
 
@@ -313,7 +282,7 @@ void tst_FlashRuffle::movieSeesFlashVars()
     player.control->setMovie(installation->path(movieFile));
     player.control->setBackgroundColor(QStringLiteral("#ffffff"));
     QTRY_VERIFY_WITH_TIMEOUT(player.calls.count() > 0, startTimeout);
-    const Call started = parsed(player.calls, 0);
+    const Call started = player.call(0);
     QCOMPARE(started.name, QStringLiteral("started"));
     QCOMPARE(started.arguments,
         (QVariantList {
@@ -328,14 +297,14 @@ void tst_FlashRuffle::callFunctionReachesSend2flash()
     // As the Flash viewer's first messages do, this one comes before the movie runs.
     player.control->callFunction(sendWrapper(QStringLiteral("early")));
     QTRY_COMPARE_WITH_TIMEOUT(player.calls.count(), 2, startTimeout);
-    QCOMPARE(parsed(player.calls, 0).name, QStringLiteral("started"));
-    QCOMPARE(parsed(player.calls, 1).arguments, QVariantList { QStringLiteral("early") });
+    QCOMPARE(player.call(0).name, QStringLiteral("started"));
+    QCOMPARE(player.call(1).arguments, QVariantList { QStringLiteral("early") });
 
     const QString message
         = QStringLiteral("<flash action=\"send\"><text a=\"1\">Привет &amp; ]] \\</text></flash>");
     player.control->callFunction(sendWrapper(message));
     QTRY_COMPARE(player.calls.count(), 3);
-    const Call echo = parsed(player.calls, 2);
+    const Call echo = player.call(2);
     QCOMPARE(echo.name, QStringLiteral("echo"));
     QCOMPARE(echo.arguments, QVariantList { message });
 
@@ -343,7 +312,7 @@ void tst_FlashRuffle::callFunctionReachesSend2flash()
     player.control->callFunction(QStringLiteral("not a wrapper"));
     player.control->callFunction(sendWrapper(QStringLiteral("again")));
     QTRY_COMPARE(player.calls.count(), 4);
-    QCOMPARE(parsed(player.calls, 3).arguments, QVariantList { QStringLiteral("again") });
+    QCOMPARE(player.call(3).arguments, QVariantList { QStringLiteral("again") });
 }
 
 // A movie loads a file by whatever path it is given: relative to its folder, or absolute as
@@ -386,7 +355,7 @@ void tst_FlashRuffle::loadsByEveryPathForm()
     player.control->setFlashVars(flashVars({ { QStringLiteral("param"), path } }));
     player.control->setMovie(installation->path(movieFile));
     QTRY_COMPARE_WITH_TIMEOUT(player.calls.count(), 2, startTimeout);
-    const Call result = parsed(player.calls, 1);
+    const Call result = player.call(1);
     if (text.isEmpty()) {
         QCOMPARE(result.name, QStringLiteral("failed"));
     } else {
@@ -402,7 +371,7 @@ void tst_FlashRuffle::callNameIsNeverRun()
     player.control->setFlashVars(QStringLiteral("param=script"));
     player.control->setMovie(installation->path(movieFile));
     QTRY_COMPARE_WITH_TIMEOUT(player.calls.count(), 2, startTimeout);
-    const Call call = parsed(player.calls, 1);
+    const Call call = player.call(1);
     QCOMPARE(call.name, QStringLiteral("document.title = 'run', console.log"));
     QCOMPARE(call.arguments, QVariantList { QStringLiteral("x") });
     auto* view = player.control->findChild<QWebEngineView*>();
@@ -417,8 +386,8 @@ void tst_FlashRuffle::callsGetNullBack()
     player.control->setFlashVars(QStringLiteral("param=returns"));
     player.control->setMovie(installation->path(movieFile));
     QTRY_COMPARE_WITH_TIMEOUT(player.calls.count(), 3, startTimeout);
-    QCOMPARE(parsed(player.calls, 1).name, QStringLiteral("value"));
-    const Call returned = parsed(player.calls, 2);
+    QCOMPARE(player.call(1).name, QStringLiteral("value"));
+    const Call returned = player.call(2);
     QCOMPARE(returned.name, QStringLiteral("returned"));
     QCOMPARE(returned.arguments, QVariantList { QStringLiteral("object") });
 }
@@ -433,7 +402,7 @@ void tst_FlashRuffle::callWithoutNameMakesNoCall()
     QTRY_VERIFY_WITH_TIMEOUT(player.calls.count() > 0, startTimeout);
     QTest::qWait(200);
     QCOMPARE(player.calls.count(), 1);
-    QCOMPARE(parsed(player.calls, 0).name, QStringLiteral("named"));
+    QCOMPARE(player.call(0).name, QStringLiteral("named"));
 }
 
 // A movie that opens an address cannot run script in the player page, open a frame or put a
@@ -479,7 +448,7 @@ void tst_FlashRuffle::navigationRunsNoScript()
     player.control->setFlashVars(flashVars(items));
     player.control->setMovie(installation->path(movieFile));
     QTRY_COMPARE_WITH_TIMEOUT(player.calls.count(), 2, startTimeout);
-    QCOMPARE(parsed(player.calls, 1).name, QStringLiteral("navigated"));
+    QCOMPARE(player.call(1).name, QStringLiteral("navigated"));
     QTest::qWait(1000);
 
     auto* view = player.control->findChild<QWebEngineView*>();
@@ -496,7 +465,7 @@ void tst_FlashRuffle::navigationRunsNoScript()
 
     player.control->callFunction(sendWrapper(QStringLiteral("after")));
     QTRY_COMPARE(player.calls.count(), 3);
-    QCOMPARE(parsed(player.calls, 2).arguments, QVariantList { QStringLiteral("after") });
+    QCOMPARE(player.call(2).arguments, QVariantList { QStringLiteral("after") });
 }
 
 void tst_FlashRuffle::backgroundColour_data()

@@ -4,6 +4,7 @@
 #include "flashrufflepage.h"
 #include "flashruffleprofile.h"
 #include "flashrufflespare.h"
+#include "playerhost.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -18,35 +19,6 @@ namespace {
 
 const QString movieFile = QStringLiteral("data/objects/m1/movie.swf");
 const int startTimeout = 30000;
-
-// One player in a shown host window of its own.
-struct Player
-{
-    Player()
-        : host(new QWidget)
-        , control(new FlashRuffle(host.get()))
-        , calls(control, &FlashControl::flashCall)
-    {
-        host->resize(300, 150);
-        control->resize(host->size());
-        host->show();
-    }
-
-    QWebEnginePage* page() const { return control->findChild<QWebEngineView*>()->page(); }
-
-    // The arguments of the movie's call number index, or of its first call named name.
-    QVariantList arguments(int index) const
-    {
-        QString name;
-        QVariantList arguments;
-        FlashRuffleInvoke::parse(calls.at(index).at(0).toString(), &name, &arguments);
-        return arguments;
-    }
-
-    std::unique_ptr<QWidget> host;
-    FlashRuffle* control;
-    QSignalSpy calls;
-};
 
 // The errors that the pages' scripts report on their console, while this is in scope.
 class ConsoleErrors
@@ -129,8 +101,8 @@ void tst_FlashRuffleSpare::start(Player& player, const QString& caption)
 void tst_FlashRuffleSpare::checkPlays(Player& player, const QString& caption)
 {
     QTRY_COMPARE_WITH_TIMEOUT(player.calls.count(), 2, startTimeout);
-    QCOMPARE(player.arguments(0).value(0), QVariant(caption));
-    QCOMPARE(player.arguments(1), QVariantList { caption });
+    QCOMPARE(player.call(0).arguments.value(0), QVariant(caption));
+    QCOMPARE(player.call(1).arguments, QVariantList { caption });
     const QPoint centre = player.control->rect().center();
     QTRY_COMPARE_WITH_TIMEOUT(player.control->grab().toImage().pixelColor(centre), fillColour, 10000);
 }
