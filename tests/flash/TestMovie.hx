@@ -10,6 +10,7 @@ import flash.net.URLRequest;
 //   "returns"   reports what a call to the program gave back ("typeof" of the value);
 //   "navigate"  opens the address of its FlashVars item "url" in the target "target" (with the
 //               item "post", by POST with that text) and then calls "navigated";
+//   "frames"    calls "frame" with the frame's number as each frame enters;
 //   any other   loads the file that the param names and reports its text ("loaded") or
 //               that it could not be read ("failed").
 class TestMovie {
@@ -31,10 +32,17 @@ class TestMovie {
             ExternalInterface.call("returned", untyped __typeof__(ExternalInterface.call("value")));
         else if (param == "navigate")
             navigate(vars.url, vars.target, vars.post);
+        else if (param == "frames")
+            countFrames();
         else if (param != "")
             load(param);
         if (vars.type == "con")
             ExternalInterface.call("report", '<shell action="save"><result mark="0.8">ответ 1</result></shell>');
+    }
+
+    static function countFrames() {
+        var frames = 0;
+        flash.Lib.current.addEventListener(flash.events.Event.ENTER_FRAME, function(_) ExternalInterface.call("frame", ++frames));
     }
 
     static function load(path:String) {

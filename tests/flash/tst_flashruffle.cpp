@@ -79,6 +79,7 @@ private slots:
     void navigationRunsNoScript();
     void backgroundColour_data();
     void backgroundColour();
+    void playsOnWhileHidden();
     void badMovieRaisesNothing_data();
     void badMovieRaisesNothing();
     void pageReachesNoNetwork();
@@ -489,6 +490,35 @@ void tst_FlashRuffle::backgroundColour()
     QTRY_VERIFY_WITH_TIMEOUT(player.calls.count() > 0, startTimeout);
     const QPoint centre = player.control->rect().center();
     QTRY_COMPARE_WITH_TIMEOUT(player.control->grab().toImage().pixelColor(centre), expected, 10000);
+}
+
+// A movie goes on playing while its view is hidden, as behind a tab the pupil has left, the
+// way the Flash control did.
+void tst_FlashRuffle::playsOnWhileHidden()
+{
+    requireMovie();
+    Player player;
+    player.control->setFlashVars(QStringLiteral("param=frames"));
+    player.control->setMovie(installation->path(movieFile));
+    const auto frames = [&] {
+        int count = 0;
+        for (int i = 0; i < player.calls.count(); ++i)
+            count += player.call(i).name == QLatin1String("frame") ? 1 : 0;
+        return count;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(frames() > 0, startTimeout);
+
+    player.host->hide();
+    bool hidden = false;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            player.page()->runJavaScript(
+                QStringLiteral("document.hidden"), [&](const QVariant& value) { hidden = value.toBool(); });
+            return hidden;
+        }(),
+        5000);
+    const int seen = frames();
+    QTRY_VERIFY_WITH_TIMEOUT(frames() >= seen + 5, 5000);
 }
 
 void tst_FlashRuffle::badMovieRaisesNothing_data()
