@@ -497,6 +497,8 @@ void tst_FlashRuffle::backgroundColour()
 void tst_FlashRuffle::playsOnWhileHidden()
 {
     requireMovie();
+    // Outlives the player: a page that goes answers the scripts still pending on it.
+    bool hidden = false;
     Player player;
     player.control->setFlashVars(QStringLiteral("param=frames"));
     player.control->setMovie(installation->path(movieFile));
@@ -509,7 +511,6 @@ void tst_FlashRuffle::playsOnWhileHidden()
     QTRY_VERIFY_WITH_TIMEOUT(frames() > 0, startTimeout);
 
     player.host->hide();
-    bool hidden = false;
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
             player.page()->runJavaScript(
