@@ -7,6 +7,22 @@
 #include <QFileInfo>
 #include <QtTest>
 
+namespace {
+
+// The web engine's threads read the environment as long as the process runs. Adding or removing
+// a variable rebuilds the environment's table under them, and a thread still walking the old one
+// crashes; setting a variable that exists only swaps its value. So the data folder variable is
+// there from before main, holding what its absence means, and installations only set it.
+void defineDataHome()
+{
+    if (!qEnvironmentVariableIsSet("XDG_DATA_HOME"))
+        qputenv("XDG_DATA_HOME", QFile::encodeName(QDir::homePath() + QStringLiteral("/.local/share")));
+}
+
+} // namespace
+
+Q_CONSTRUCTOR_FUNCTION(defineDataHome)
+
 FixtureInstallation::FixtureInstallation()
     : previousDataHome(qgetenv("XDG_DATA_HOME"))
 {
@@ -19,10 +35,7 @@ FixtureInstallation::~FixtureInstallation()
 {
     if (!previousDir.isEmpty())
         QDir::setCurrent(previousDir);
-    if (previousDataHome.isEmpty())
-        qunsetenv("XDG_DATA_HOME");
-    else
-        qputenv("XDG_DATA_HOME", previousDataHome);
+    qputenv("XDG_DATA_HOME", previousDataHome);
 }
 
 QString FixtureInstallation::path(const QString& relative) const

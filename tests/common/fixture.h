@@ -9,7 +9,8 @@
 #include <QTemporaryDir>
 
 // A small content installation in a temporary folder. While it lives, the per-user data
-// folder (XDG data home) points into it, so no test touches the real home folder.
+// folder (XDG data home) points into it, so no test touches the real home folder; when it goes,
+// the folder variable is set back to what it held, and is never removed from the environment.
 class FixtureInstallation final
 {
     Q_DISABLE_COPY_MOVE(FixtureInstallation)
