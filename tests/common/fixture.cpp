@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -16,7 +17,8 @@ namespace {
 void defineDataHome()
 {
     if (!qEnvironmentVariableIsSet("XDG_DATA_HOME"))
-        qputenv("XDG_DATA_HOME", QFile::encodeName(QDir::homePath() + QStringLiteral("/.local/share")));
+        qputenv("XDG_DATA_HOME",
+            QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
 }
 
 } // namespace
