@@ -1,3 +1,4 @@
+#include "fixture.h"
 #include "helplauncher.h"
 #include "platform.h"
 
@@ -155,9 +156,15 @@ void tst_HelpLauncher::detachedStartInheritsNoHandles()
         return targets;
     };
     // The program has started once the process runs it; its inherited descriptors close during
-    // that start, a moment later.
+    // that start, a moment later. Its own start-up then opens and closes its locale files, and
+    // is over once it sleeps.
     QTRY_COMPARE(QFileInfo(QStringLiteral("/proc/%1/exe").arg(id)).symLinkTarget(),
         QFileInfo(QStandardPaths::findExecutable(QStringLiteral("sleep"))).canonicalFilePath());
+    const auto state = [stat = QStringLiteral("/proc/%1/stat").arg(id)] {
+        const QByteArray fields = fileBytes(stat);
+        return fields.mid(fields.lastIndexOf(')') + 2, 1);
+    };
+    QTRY_COMPARE(state(), QByteArray("S"));
     QTRY_COMPARE(descriptors(), (QStringList { "0>/dev/null", "1>/dev/null", "2>/dev/null" }));
     ::kill(pid_t(id), SIGTERM);
 }
